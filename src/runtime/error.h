@@ -1,0 +1,50 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quilmo {
+
+// The one error type of the program: a failed file operation or conversion. message() is the text
+// the error box shows, before errorBoxText adds its full stop; it keeps every byte of a bad line,
+// a NUL included, where what() would stop at the first NUL.
+class QuilmoError : public std::runtime_error {
+public:
+    explicit QuilmoError(const std::string& message)
+        : std::runtime_error(message), m_message(message) {}
+
+    const std::string& message() const noexcept { return m_message; }
+
+private:
+    std::string m_message;
+};
+
+inline constexpr std::string_view kFileNotFoundText = "File not found";
+inline constexpr std::string_view kInvalidFilenameText = "Invalid filename";
+inline constexpr std::string_view kTooManyOpenFilesText = "Too many open files";
+inline constexpr std::string_view kFileAccessDeniedText = "File access denied";
+inline constexpr std::string_view kReadBeyondEndText = "Read beyond end of file";
+inline constexpr std::string_view kDiskFullText = "Disk full";
+inline constexpr std::string_view kInvalidNumericInputText = "Invalid numeric input";
+
+// The text for a failed system call's errno; anything without a text of its own becomes
+// "I/O error <number>". An empty file name never reaches a system call: see emptyFileNameText.
+std::string ioErrorText(int errnoValue);
+
+// What opening or creating a file with an empty name reports.
+inline std::string emptyFileNameText() {
+    return std::string(kInvalidFilenameText);
+}
+
+// Throws QuilmoError(ioErrorText(errnoValue)).
+[[noreturn]] void throwIoError(int errnoValue);
+
+// "'<line>' is not a valid integer value".
+std::string invalidIntegerText(std::string_view line);
+
+// The message as the error box shows it: a full stop is added when the last byte's code is above
+// that of "." (so not after ".", ")", "!" or a blank); an empty message stays empty.
+std::string errorBoxText(std::string_view message);
+
+} // namespace quilmo

@@ -1,0 +1,129 @@
+#include "runtime/error.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+
+namespace quilmo {
+namespace {
+
+struct ErrnoCase {
+    int errnoValue;
+    const char* text;
+};
+
+TEST(IoErrorText, MapsErrnoToTheRuntimeTexts) {
+    const ErrnoCase cases[] = {
+        {ENOENT, "File not found"},
+        {ENOTDIR, "Invalid filename"},
+        {ENAMETOOLONG, "Invalid filename"},
+        {EMFILE, "Too many open files"},
+        {ENFILE, "Too many open files"},
+        {EACCES, "File access denied"},
+        {EPERM, "File access denied"},
+        {EROFS, "File access denied"},
+        {ENOSPC, "Disk full"},
+        {EDQUOT, "Disk full"},
+        // Everything else carries its number.
+        {EISDIR, "I/O error 21"},
+        {EIO, "I/O error 5"},
+        {EEXIST, "I/O error 17"},
+        {ENXIO, "I/O error 6"},
+        {0, "I/O error 0"},
+    };
+    for (const ErrnoCase& c : cases) {
+        SCOPED_TRACE(c.errnoValue);
+        EXPECT_EQ(ioErrorText(c.errnoValue), c.text);
+    }
+}
+
+TEST(IoErrorText, EmptyFileNameIsAnInvalidFilename) {
+    EXPECT_EQ(emptyFileNameText(), "Invalid filename");
+}
+
+TEST(IoErrorText, FixedTexts) {
+    EXPECT_EQ(kReadBeyondEndText, "Read beyond end of file");
+    EXPECT_EQ(kInvalidNumericInputText, "Invalid numeric input");
+}
+
+TEST(ThrowIoError, ThrowsTheMappedText) {
+    const ErrnoCase cases[] = {{ENOENT, "File not found"}, {EISDIR, "I/O error 21"}};
+    for (const ErrnoCase& c : cases) {
+        SCOPED_TRACE(c.errnoValue);
+        try {
+            throwIoError(c.errnoValue);
+            ADD_FAILURE() << "no error thrown";
+        } catch (const QuilmoError& error) {
+            EXPECT_EQ(error.message(), c.text);
+            EXPECT_STREQ(error.what(), c.text);
+        }
+    }
+}
+
+TEST(QuilmoError, MessageKeepsEveryByte) {
+    static constexpr char kExpected[] = "'1\0' is not a valid integer value";
+    const QuilmoError error(invalidIntegerText(std::string("1\0", 2)));
+    EXPECT_EQ(error.message(), std::string(kExpected, sizeof kExpected - 1));
+}
+
+struct TextCase {
+    std::string input;
+    std::string expected;
+};
+
+TEST(InvalidIntegerText, QuotesTheLineAsItWas) {
+    const TextCase cases[] = {
+        {"abc", "'abc' is not a valid integer value"},
+        {"", "'' is not a valid integer value"},
+        {"4 ", "'4 ' is not a valid integer value"},
+        {"\xC3\x84", "'\xC3\x84' is not a valid integer value"},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(invalidIntegerText(c.input), c.expected);
+    }
+}
+
+TEST(ErrorBoxText, AddsAFullStopOnlyAfterCodesAboveTheFullStop) {
+    const TextCase cases[] = {
+        {"File not found", "File not found."},
+        {"I/O error 21", "I/O error 21."},
+        {"'4 ' is not a valid integer value", "'4 ' is not a valid integer value."},
+        {"Read beyond end of file", "Read beyond end of file."},
+        {"done.", "done."},
+        {"(x)", "(x)"},
+        {"Hi!", "Hi!"},
+        {"a-", "a-"},
+        {"a,", "a,"},
+        {"a'", "a'"},
+        {"a ", "a "},
+        {"a/", "a/."},
+        {"a:", "a:."},
+        {"a~", "a~."},
+        {"0", "0."},
+        // Bytes above 127 count by their unsigned code.
+        {"\xC3\xA4", "\xC3\xA4."},
+        {"", ""},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.input);
+        EXPECT_EQ(errorBoxText(c.input), c.expected);
+    }
+}
+
+TEST(ErrorBoxText, EveryLastByte) {
+    for (int code = 0; code < 256; ++code) {
+        SCOPED_TRACE(code);
+        const std::string message = std::string("x") + static_cast<char>(code);
+        const std::string shown = errorBoxText(message);
+        if (code > '.') {
+            EXPECT_EQ(shown, message + ".");
+        } else {
+            EXPECT_EQ(shown, message);
+        }
+    }
+}
+
+} // namespace
+} // namespace quilmo

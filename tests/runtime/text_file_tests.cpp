@@ -1,0 +1,349 @@
+#include "runtime/text_file.h"
+
+#include "runtime/error.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace quilmo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private folder per test, removed afterwards; the working folder is restored too, for the tests
+// that use relative names.
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quilmo-rt-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        m_oldCwd = fs::current_path();
+    }
+    void TearDown() override {
+        fs::current_path(m_oldCwd);
+        std::error_code ignored;
+        fs::remove_all(m_dir, ignored);
+    }
+
+    std::string path(const std::string& name) const { return m_dir + "/" + name; }
+
+    static void writeRaw(const std::string& file, const std::string& bytes) {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(out.good()) << file;
+    }
+
+    static std::string readRaw(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        EXPECT_TRUE(in.good()) << file;
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static std::string errorOf(const auto& action) {
+        try {
+            action();
+        } catch (const QuilmoError& error) {
+            return error.message();
+        }
+        return "(no error)";
+    }
+
+    std::string m_dir;
+    fs::path m_oldCwd;
+};
+
+struct LinesCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+const LinesCase kLineCases[] = {
+    {"crlf lines", "file\r\n/home/u/a.jpg\r\n4\r\n", {"file", "/home/u/a.jpg", "4"}},
+    {"last line without break", "a\r\nb", {"a", "b"}},
+    {"lf only is one line", "a\nb\nc\n", {"a\nb\nc\n"}},
+    {"lone cr", "a\rb", {"a", "b"}},
+    {"cr cr lf", "a\r\r\nb", {"a", "", "b"}},
+    {"only one lf after cr is skipped", "a\r\n\nb\r\n", {"a", "\nb"}},
+    {"lf before the cr lf", "a\n\r\nb", {"a\n", "b"}},
+    {"empty lines", "\r\n\r\nx\r\n", {"", "", "x"}},
+    {"one empty line", "\r\n", {""}},
+    {"ctrl z in the middle",
+     "ab\x1a"
+     "cd\r\nef\r\n",
+     {"ab"}},
+    {"ctrl z after a break",
+     "a\r\n\x1a"
+     "b\r\n",
+     {"a"}},
+    {"ctrl z first",
+     "\x1a"
+     "abc\r\n",
+     {}},
+    {"cr then ctrl z", "a\r\x1a\n", {"a"}},
+    {"empty file", "", {}},
+    {"8-bit bytes kept", "\xC3\x84g\xC3\xA4is\xFF\r\n\x80", {"\xC3\x84g\xC3\xA4is\xFF", "\x80"}},
+    {"nul byte kept", std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
+};
+
+void expectLines(TextReader& reader, const std::vector<std::string>& lines) {
+    EXPECT_EQ(reader.atEnd(), lines.empty());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(reader.atEnd());
+        EXPECT_EQ(reader.readLine(), lines[i]);
+    }
+    EXPECT_TRUE(reader.atEnd());
+    // Lines past the end read as empty text, however many are asked for.
+    EXPECT_EQ(reader.readLine(), "");
+    EXPECT_EQ(reader.readLine(), "");
+    EXPECT_TRUE(reader.atEnd());
+}
+
+TEST_F(TextFileTest, ReadsLinesFromBytes) {
+    for (const LinesCase& c : kLineCases) {
+        SCOPED_TRACE(c.name);
+        TextReader reader = TextReader::fromBytes(c.bytes);
+        expectLines(reader, c.lines);
+    }
+}
+
+TEST_F(TextFileTest, ReadsLinesFromAFile) {
+    for (const LinesCase& c : kLineCases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = path("lines.dat");
+        writeRaw(file, c.bytes);
+        TextReader reader = TextReader::openFile(file);
+        expectLines(reader, c.lines);
+    }
+}
+
+TEST_F(TextFileTest, ReadsNoMoreThanTheCap) {
+    const std::string head = "first\r\n";
+    const std::string file = path("big.dat");
+    writeRaw(file, head + std::string(2 * TextReader::kMaxBytes, 'z') + "\r\ntail\r\n");
+    TextReader reader = TextReader::openFile(file);
+    EXPECT_EQ(reader.readLine(), "first");
+    EXPECT_EQ(reader.readLine(), std::string(TextReader::kMaxBytes - head.size(), 'z'));
+    EXPECT_TRUE(reader.atEnd());
+
+    TextReader fromMemory = TextReader::fromBytes(std::string(TextReader::kMaxBytes + 1, 'q'));
+    EXPECT_EQ(fromMemory.readLine().size(), TextReader::kMaxBytes);
+    EXPECT_TRUE(fromMemory.atEnd());
+}
+
+TEST_F(TextFileTest, EndlessDeviceStopsAtTheCap) {
+    TextReader reader = TextReader::openFile("/dev/zero");
+    EXPECT_EQ(reader.readLine(), std::string(TextReader::kMaxBytes, '\0'));
+    EXPECT_TRUE(reader.atEnd());
+}
+
+TEST_F(TextFileTest, OpenFailuresGiveTheMappedText) {
+    writeRaw(path("plain"), "x");
+    struct OpenCase {
+        std::string path;
+        const char* text;
+    };
+    const OpenCase cases[] = {
+        {path("missing.dat"), "File not found"},
+        {path("nofolder/quilmo.dat"), "File not found"},
+        // A directory opens for reading but cannot be read.
+        {m_dir, "I/O error 21"},
+        {path("plain/quilmo.dat"), "Invalid filename"},
+        {path(std::string(300, 'n')), "Invalid filename"},
+        {"", "Invalid filename"},
+    };
+    for (const OpenCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(errorOf([&] { TextReader::openFile(c.path); }), c.text);
+    }
+}
+
+TEST_F(TextFileTest, UnreadableFileIsAccessDenied) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    const std::string file = path("locked.dat");
+    writeRaw(file, "x\r\n");
+    ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+    EXPECT_EQ(errorOf([&] { TextReader::openFile(file); }), "File access denied");
+}
+
+TEST_F(TextFileTest, RelativeNameIsInTheWorkingFolder) {
+    fs::current_path(m_dir);
+    writeFileReplacing("quilmo.dat", crlfLines({"numbers", "", "3", "5", "10"}));
+    EXPECT_EQ(readRaw(path("quilmo.dat")), "numbers\r\n\r\n3\r\n5\r\n10\r\n");
+    TextReader reader = TextReader::openFile("quilmo.dat");
+    EXPECT_EQ(reader.readLine(), "numbers");
+    EXPECT_EQ(reader.readLine(), "");
+    EXPECT_EQ(reader.readLine(), "3");
+    EXPECT_EQ(entries(), std::vector<std::string>{"quilmo.dat"});
+}
+
+TEST_F(TextFileTest, WriteCreatesANewFile) {
+    const std::string file = path("quilmo.dat");
+    writeFileReplacing(file, "file\r\n/x\r\n");
+    EXPECT_EQ(readRaw(file), "file\r\n/x\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"quilmo.dat"});
+}
+
+TEST_F(TextFileTest, WriteReplacesTheWholeContentAndKeepsTheMode) {
+    const std::string file = path("hs.dat");
+    writeRaw(file, std::string(5000, 'o'));
+    // A mode the umask would cut down, so only copying it over can keep it.
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    const mode_t oldMask = ::umask(022);
+    writeFileReplacing(file, "new\r\n");
+    ::umask(oldMask);
+    EXPECT_EQ(readRaw(file), "new\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0666u);
+    EXPECT_EQ(entries(), std::vector<std::string>{"hs.dat"});
+
+    writeFileReplacing(file, "");
+    EXPECT_EQ(readRaw(file), "");
+}
+
+TEST_F(TextFileTest, WriteFailuresLeaveEverythingAsItWas) {
+    // A directory where the file should be, with something inside that must survive.
+    ASSERT_TRUE(fs::create_directory(path("quilmo.dat")));
+    writeRaw(path("quilmo.dat/keep"), "kept");
+    writeRaw(path("plain"), "plain content");
+
+    struct WriteCase {
+        std::string path;
+        const char* text;
+    };
+    const WriteCase cases[] = {
+        {path("quilmo.dat"), "I/O error 21"},
+        {path("nofolder/quilmo.dat"), "File not found"},
+        {path("plain/quilmo.dat"), "Invalid filename"},
+        {path(std::string(300, 'n')), "Invalid filename"},
+        {"", "Invalid filename"},
+    };
+    for (const WriteCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(errorOf([&] { writeFileReplacing(c.path, "new\r\n"); }), c.text);
+    }
+    EXPECT_TRUE(fs::is_directory(path("quilmo.dat")));
+    EXPECT_EQ(readRaw(path("quilmo.dat/keep")), "kept");
+    EXPECT_EQ(readRaw(path("plain")), "plain content");
+    // No temporary file left behind.
+    EXPECT_EQ(entries(), (std::vector<std::string>{"plain", "quilmo.dat"}));
+}
+
+// Writing fails half-way: the file size limit lets the new content start but not finish.
+TEST_F(TextFileTest, FailedWriteKeepsTheOldFileAndRemovesTheNewOne) {
+    const std::string file = path("hs.dat");
+    writeRaw(file, "old\r\n");
+
+    struct rlimit oldLimit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = oldLimit;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string error = errorOf([&] { writeFileReplacing(file, std::string(1000, 'n')); });
+    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(error, "I/O error " + std::to_string(EFBIG));
+    EXPECT_EQ(readRaw(file), "old\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"hs.dat"});
+}
+
+TEST_F(TextFileTest, WriteProtectedFileIsRefusedAndKept) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes any file";
+    const std::string file = path("quilmo.dat");
+    writeRaw(file, "old\r\n");
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    EXPECT_EQ(errorOf([&] { writeFileReplacing(file, "new\r\n"); }), "File access denied");
+    EXPECT_EQ(readRaw(file), "old\r\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"quilmo.dat"});
+}
+
+TEST_F(TextFileTest, WriteThroughASymbolicLink) {
+    const std::string real = path("real.dat");
+    const std::string link = path("quilmo.dat");
+    writeRaw(real, "old\r\n");
+    ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+    writeFileReplacing(link, "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(readRaw(real), "new\r\n");
+}
+
+TEST_F(TextFileTest, EightBitNamesAndContentRoundTrip) {
+    const std::string folder = path("Bilder");
+    ASSERT_TRUE(fs::create_directory(folder));
+    const std::string name = "\xC3\x84g\xC3\xA4is.jpg";
+    const std::string file = folder + "/" + name;
+
+    std::string content;
+    for (int code = 0; code < 256; ++code)
+        content += static_cast<char>(code);
+    writeFileReplacing(file, content);
+
+    EXPECT_EQ(readRaw(file), content);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{name});
+
+    // The same path as a line of the settings file comes back byte for byte.
+    const std::string settings = path("quilmo.dat");
+    writeFileReplacing(settings, crlfLines({"file", "/tmp/Bilder/" + name}));
+    TextReader reader = TextReader::openFile(settings);
+    EXPECT_EQ(reader.readLine(), "file");
+    EXPECT_EQ(reader.readLine(), "/tmp/Bilder/" + name);
+}
+
+TEST(CrlfLines, FixedListOfLines) {
+    EXPECT_EQ(crlfLines({"file", "/p/a.jpg", "4", "4", "10"}),
+              "file\r\n/p/a.jpg\r\n4\r\n4\r\n10\r\n");
+    EXPECT_EQ(crlfLines({}), "");
+}
+
+TEST(CrlfLines, EachLineEndsWithCrLf) {
+    struct JoinCase {
+        std::vector<std::string> lines;
+        std::string bytes;
+    };
+    const JoinCase cases[] = {
+        {{"file", "/p/a.jpg", "4", "4", "10"}, "file\r\n/p/a.jpg\r\n4\r\n4\r\n10\r\n"},
+        {{""}, "\r\n"},
+        {{"", ""}, "\r\n\r\n"},
+        {{}, ""},
+    };
+    for (const JoinCase& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const std::string joined = crlfLines(c.lines);
+        EXPECT_EQ(joined, c.bytes);
+        TextReader reader = TextReader::fromBytes(joined);
+        for (const std::string& line : c.lines)
+            EXPECT_EQ(reader.readLine(), line);
+        EXPECT_TRUE(reader.atEnd());
+    }
+}
+
+} // namespace
+} // namespace quilmo
