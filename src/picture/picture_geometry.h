@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quilmo {
+
+// Room around the board image: it sits at 30,30 in the client area with as much again right and
+// below it.
+inline constexpr int32_t kPictureMargin = 30;
+inline constexpr int32_t kMinOuterWidth = 400;
+inline constexpr int32_t kMinOuterHeight = 120;
+inline constexpr int32_t kMaxNumberTile = 50;
+// A window shrunk by the player can leave less than a pixel per tile; numbered tiles never go
+// below this, so every tile keeps a visible face and a clickable area.
+inline constexpr int32_t kMinNumberTile = 8;
+// The Show Image window never opens narrower than this (or the picture, if that is smaller).
+inline constexpr int32_t kMinImageWindowWidth = 200;
+
+// Edge length of a numbered tile for a client area of clientW x clientH.
+int32_t numberTileSize(int32_t clientW, int32_t clientH, int32_t rows, int32_t cols);
+
+// Number of decimal digits of the highest tile number, rows*cols-1.
+int32_t numberDigits(int32_t rows, int32_t cols);
+
+struct WindowFit {
+    int32_t clientW = 0;
+    int32_t clientH = 0;
+    int32_t outerW = 0;
+    int32_t outerH = 0;
+    int32_t left = 0;
+    int32_t top = 0;
+};
+
+// Main window around a picture of picW x picH: client = picture + 60, outer size held within
+// 400 x 120 and the screen, centred, never at a negative position. frameW and frameH are what the
+// window adds to its client area (frame, caption, menu bar).
+WindowFit fitWindowGeometry(int32_t picW, int32_t picH, int32_t frameW, int32_t frameH,
+                            int32_t screenW, int32_t screenH);
+
+// Position that centres an outer size on the screen, raised to 0 when negative.
+int32_t centredPosition(int32_t screen, int32_t window);
+
+struct ImageWindowSize {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// Client size of the Show Image window: as wide as the room right of the main window allows, at
+// most the picture's own width, the height in proportion (nearest, ties to even).
+ImageWindowSize imageWindowSize(int32_t screenW, int32_t mainOuterW, int32_t frameW,
+                                int32_t sourceW, int32_t sourceH);
+
+struct PictureSize {
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// Size of a W x H image scaled to a client area of clientW x clientH by its longer side: a
+// portrait picture to the client height less the margins, any other to the client width.
+PictureSize scaledPictureSize(int32_t imageW, int32_t imageH, int32_t clientW, int32_t clientH);
+
+} // namespace quilmo

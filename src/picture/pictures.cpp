@@ -1,0 +1,190 @@
+#include "picture/pictures.h"
+
+#include "picture/picture_geometry.h"
+#include "runtime/error.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstring>
+
+namespace quilmo {
+
+namespace {
+
+Rect clipped(const Rect& r, int32_t width, int32_t height) {
+    return {std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width),
+            std::min(r.bottom, height)};
+}
+
+Rect cellRect(int32_t col, int32_t row, int32_t tw, int32_t th) {
+    return {(col - 1) * tw, (row - 1) * th, col * tw, row * th};
+}
+
+// A font whose character cell (ascent + descent) is at most `cellHeight` pixels, as large as that
+// allows: the numerals are sized by their cell, not by their em.
+QFont numeralFont(int32_t cellHeight) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    int32_t size = std::max(cellHeight, 1);
+    font.setPixelSize(size);
+    while (size > 1 && QFontMetrics(font).height() > cellHeight) {
+        --size;
+        font.setPixelSize(size);
+    }
+    return font;
+}
+
+} // namespace
+
+void ensureSize(QImage& picture, int32_t width, int32_t height) {
+    if (picture.width() != width || picture.height() != height || picture.format() != kPictureFormat)
+        picture = QImage(std::max(width, 0), std::max(height, 0), kPictureFormat);
+}
+
+void copyPixels(const QImage& from, const Rect& rect, QImage& to, int32_t x, int32_t y) {
+    // Clip the source rectangle, then the destination, moving both together.
+    Rect src = clipped(rect, from.width(), from.height());
+    x += src.left - rect.left;
+    y += src.top - rect.top;
+    const int32_t dx0 = std::max(x, 0);
+    const int32_t dy0 = std::max(y, 0);
+    src.left += dx0 - x;
+    src.top += dy0 - y;
+    const int32_t w = std::min(src.width(), to.width() - dx0);
+    const int32_t h = std::min(src.height(), to.height() - dy0);
+    if (w <= 0 || h <= 0) return;
+    const size_t bytes = static_cast<size_t>(w) * sizeof(QRgb);
+    for (int32_t i = 0; i < h; ++i) {
+        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(src.top + i)) + src.left;
+        auto* out = reinterpret_cast<QRgb*>(to.scanLine(dy0 + i)) + dx0;
+        std::memmove(out, in, bytes);
+    }
+}
+
+void fillPixels(QImage& picture, const Rect& rect, QRgb colour) {
+    const Rect r = clipped(rect, picture.width(), picture.height());
+    if (r.width() <= 0 || r.height() <= 0) return;
+    for (int32_t y = r.top; y < r.bottom; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        std::fill(line + r.left, line + r.right, colour);
+    }
+}
+
+void makeNumbersPicture(Pictures& pictures, int32_t rows, int32_t cols, int32_t clientW,
+                        int32_t clientH) {
+    const int32_t a = numberTileSize(clientW, clientH, rows, cols);
+    const int32_t digits = numberDigits(rows, cols);
+    pictures.tileHeight = a;
+    pictures.tileWidth = a;
+    ensureSize(pictures.source, cols * a, rows * a);
+    pictures.source.fill(kTeal);
+    {
+        QPainter painter(&pictures.source);
+        painter.setFont(numeralFont(a / digits));
+        painter.setPen(QColor(kSilver));
+        painter.setBackgroundMode(Qt::OpaqueMode);
+        painter.setBackground(QColor(kTeal));
+        const QFontMetrics metrics = painter.fontMetrics();
+        int32_t m = 0;
+        for (int32_t r = 1; r <= rows; ++r) {
+            for (int32_t c = 1; c <= cols; ++c) {
+                const QString s = QString::number(++m);
+                const int32_t w = metrics.horizontalAdvance(s);
+                const int32_t h = metrics.height();
+                const int32_t x = (a - w) / 2 + (c - 1) * a;
+                const int32_t y = (a - h) / 2 + (r - 1) * a;
+                painter.drawText(x, y + metrics.ascent(), s);
+            }
+        }
+    }
+    fillPixels(pictures.source, cellRect(cols, rows, a, a), kWhite);
+    ensureSize(pictures.tileBuf, a, a);
+    ensureSize(pictures.shown, pictures.source.width(), pictures.source.height());
+    copyPixels(pictures.source, {0, 0, pictures.source.width(), pictures.source.height()},
+               pictures.shown, 0, 0);
+}
+
+void makeFilePicture(Pictures& pictures, const QImage& image, int32_t rows, int32_t cols,
+                     int32_t clientW, int32_t clientH) {
+    const PictureSize size = scaledPictureSize(image.width(), image.height(), clientW, clientH);
+    const int32_t th = size.height > 0 ? size.height / rows : 0;
+    const int32_t tw = size.width > 0 ? size.width / cols : 0;
+    // A picture scaled smaller than one pixel a tile would leave nothing to play with.
+    if (tw <= 0 || th <= 0) throw QuilmoError("The picture is too small for a grid of this size");
+    const QImage scaled =
+        image.scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+            .convertToFormat(kPictureFormat);
+    pictures.tileWidth = tw;
+    pictures.tileHeight = th;
+    ensureSize(pictures.source, tw * cols, th * rows);
+    copyPixels(scaled, {0, 0, tw * cols, th * rows}, pictures.source, 0, 0);
+    fillPixels(pictures.source, cellRect(cols, rows, tw, th), kWhite);
+    ensureSize(pictures.tileBuf, tw, th);
+    ensureSize(pictures.shown, pictures.source.width(), pictures.source.height());
+    copyPixels(pictures.source, {0, 0, pictures.source.width(), pictures.source.height()},
+               pictures.shown, 0, 0);
+}
+
+void drawGridLines(Pictures& pictures, int32_t rows, int32_t cols) {
+    QImage& shown = pictures.shown;
+    const int32_t w = shown.width();
+    const int32_t h = shown.height();
+    for (int32_t k = 0; k <= rows; ++k) {
+        const int32_t y = k * pictures.tileHeight;
+        fillPixels(shown, {0, y - 1, w, y + 1}, kWhite);
+    }
+    for (int32_t k = 0; k <= cols; ++k) {
+        const int32_t x = k * pictures.tileWidth;
+        fillPixels(shown, {x - 1, 0, x + 1, h}, kWhite);
+    }
+}
+
+void redrawCells(Pictures& pictures, Board& board) {
+    const int32_t tw = pictures.tileWidth;
+    const int32_t th = pictures.tileHeight;
+    for (int32_t r = 1; r <= board.rows; ++r) {
+        for (int32_t c = 1; c <= board.cols; ++c) {
+            const int32_t v = board.at(r, c);
+            if (v == 0) {
+                fillPixels(pictures.shown, cellRect(c, r, tw, th), kWhite);
+                board.blankCol = c;
+                board.blankRow = r;
+            } else {
+                // Straight from the home cell in `source`; going through `tileBuf` would give the
+                // same pixels at twice the cost.
+                const Cell home = homeOf(v, board.cols);
+                copyPixels(pictures.source, cellRect(home.col, home.row, tw, th), pictures.shown,
+                           (c - 1) * tw, (r - 1) * th);
+            }
+        }
+    }
+    drawGridLines(pictures, board.rows, board.cols);
+}
+
+void grabTile(Pictures& pictures, int32_t col, int32_t row) {
+    const int32_t tw = pictures.tileWidth;
+    const int32_t th = pictures.tileHeight;
+    ensureSize(pictures.tileBuf, tw, th);
+    copyPixels(pictures.shown, cellRect(col, row, tw, th), pictures.tileBuf, 0, 0);
+}
+
+void drawSlideFrame(Pictures& pictures, const SlideFrame& frame) {
+    copyPixels(pictures.tileBuf, {0, 0, pictures.tileBuf.width(), pictures.tileBuf.height()},
+               pictures.shown, frame.tile.left, frame.tile.top);
+    fillPixels(pictures.shown, frame.strip, kWhite);
+}
+
+void drawFinishedLook(const QImage& shown, QImage& target) {
+    ensureSize(target, shown.width(), shown.height());
+    for (int32_t y = 0; y < shown.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
+        for (int32_t x = 0; x < shown.width(); ++x)
+            out[x] = (in[x] & 0xFFFFFFu) == (kWhite & 0xFFFFFFu) ? kSilver : in[x];
+    }
+}
+
+} // namespace quilmo

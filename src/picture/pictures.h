@@ -1,0 +1,68 @@
+#pragma once
+
+#include "board/board.h"
+#include "board/slide_geometry.h"
+
+#include <QImage>
+#include <QRgb>
+
+namespace quilmo {
+
+inline constexpr QRgb kWhite = qRgb(255, 255, 255);
+inline constexpr QRgb kSilver = qRgb(192, 192, 192);
+inline constexpr QRgb kTeal = qRgb(0, 128, 128);
+// Every picture is kept in this format: it shares its pixels with the screen without conversion.
+inline constexpr QImage::Format kPictureFormat = QImage::Format_RGB32;
+
+// The three bitmaps of the board and the tile size they are cut to. `source` is the picture in
+// solved order with a white bottom-right tile, `shown` what the player sees, `tileBuf` one tile of
+// scratch for slides.
+struct Pictures {
+    QImage source;
+    QImage shown;
+    QImage tileBuf;
+    int32_t tileWidth = 0;
+    int32_t tileHeight = 0;
+
+    // No picture has been built yet (a start-up that stopped early) or it has no area.
+    bool isEmpty() const { return tileWidth <= 0 || tileHeight <= 0 || shown.isNull(); }
+};
+
+// Copies a rectangle of `from` to `to` at (x, y), clipped to both pictures. Same pixel format.
+void copyPixels(const QImage& from, const Rect& rect, QImage& to, int32_t x, int32_t y);
+
+// Fills a rectangle, clipped to the picture.
+void fillPixels(QImage& picture, const Rect& rect, QRgb colour);
+
+// Resizes a picture only when its size changes, so steady play reuses the same buffer.
+void ensureSize(QImage& picture, int32_t width, int32_t height);
+
+// The generated picture of numbered teal tiles for a client area of clientW x clientH: fills
+// `source`, `shown` (a copy of it), `tileBuf` and the tile size.
+void makeNumbersPicture(Pictures& pictures, int32_t rows, int32_t cols, int32_t clientW,
+                        int32_t clientH);
+
+// The picture from an image already read at full size: scaled to the client area by its longer
+// side (nearest neighbour), cut to whole tiles, its bottom-right tile white; `shown` a copy.
+// Throws QuilmoError, leaving everything as it was, when the grid's tiles would be empty.
+void makeFilePicture(Pictures& pictures, const QImage& image, int32_t rows, int32_t cols,
+                     int32_t clientW, int32_t clientH);
+
+// White grid lines over `shown`: two pixels between tiles, one at the outer edges.
+void drawGridLines(Pictures& pictures, int32_t rows, int32_t cols);
+
+// Rebuilds `shown` cell by cell from the board, then draws the grid lines. Also sets the
+// board's blank to the cell that holds 0.
+void redrawCells(Pictures& pictures, Board& board);
+
+// The first step of a slide: the tile on (col, row) of `shown` into `tileBuf`.
+void grabTile(Pictures& pictures, int32_t col, int32_t row);
+
+// One frame of a slide on `shown`: the tile at its new place, the strip it left white.
+void drawSlideFrame(Pictures& pictures, const SlideFrame& frame);
+
+// The finished look: `shown` with every exactly white pixel turned silver, into `target` (which
+// takes `shown`'s size). `shown` is not changed.
+void drawFinishedLook(const QImage& shown, QImage& target);
+
+} // namespace quilmo

@@ -1,0 +1,115 @@
+#include "picture/picture_geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace quilmo {
+namespace {
+
+TEST(NumberTileSize, TakesTheLargerQuotientCappedAtFifty) {
+    struct Case {
+        int32_t clientW, clientH, rows, cols, want;
+    };
+    const Case cases[] = {
+        {666, 580, 4, 4, 50},   // quotients 151 and 130
+        {400, 260, 30, 30, 11}, // 340/30 = 11 beats 200/30 = 6
+        {400, 260, 30, 2, 50},  // a tall grid: the column quotient wins
+        {160, 700, 3, 5, 50},   // 20 across, 213 down
+        {100, 100, 30, 30, kMinNumberTile}, // shrunk below a pixel a tile
+        {61, 61, 2, 2, kMinNumberTile},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(numberTileSize(c.clientW, c.clientH, c.rows, c.cols), c.want)
+            << c.clientW << "x" << c.clientH << " grid " << c.rows << "x" << c.cols;
+}
+
+TEST(NumberDigits, DigitsOfTheHighestTile) {
+    EXPECT_EQ(numberDigits(2, 2), 1);   // 3
+    EXPECT_EQ(numberDigits(3, 3), 1);   // 8
+    EXPECT_EQ(numberDigits(3, 4), 2);   // 11
+    EXPECT_EQ(numberDigits(4, 4), 2);   // 15
+    EXPECT_EQ(numberDigits(10, 10), 2); // 99
+    EXPECT_EQ(numberDigits(2, 17), 2);  // 33
+    EXPECT_EQ(numberDigits(30, 30), 3); // 899
+    // Every grid: the digit count is that of rows*cols-1.
+    for (int32_t r = 2; r <= 30; ++r)
+        for (int32_t c = 2; c <= 30; ++c)
+            EXPECT_EQ(numberDigits(r, c),
+                      static_cast<int32_t>(std::to_string(r * c - 1).size()));
+}
+
+TEST(FitWindowGeometry, ClientIsPicturePlusMarginsWithinTheLimits) {
+    // 200 x 200 picture, no frame, 1280 x 1024 screen: client 260 x 260, widened to 400.
+    WindowFit f = fitWindowGeometry(200, 200, 0, 0, 1280, 1024);
+    EXPECT_EQ(f.outerW, 400);
+    EXPECT_EQ(f.outerH, 260);
+    EXPECT_EQ(f.clientW, 400);
+    EXPECT_EQ(f.left, 440);
+    EXPECT_EQ(f.top, 382);
+
+    // With a frame of 8 x 54 the outer size counts it.
+    f = fitWindowGeometry(604, 452, 8, 54, 1280, 1024);
+    EXPECT_EQ(f.clientW, 664);
+    EXPECT_EQ(f.clientH, 512);
+    EXPECT_EQ(f.outerW, 672);
+    EXPECT_EQ(f.outerH, 566);
+
+    // A 30 x 2 grid of 50-pixel tiles is taller than the screen: held at the screen, at top 0.
+    f = fitWindowGeometry(100, 1500, 0, 20, 1280, 1024);
+    EXPECT_EQ(f.outerH, 1024);
+    EXPECT_EQ(f.clientH, 1004);
+    EXPECT_EQ(f.top, 0);
+
+    // Very small: at least 400 x 120.
+    f = fitWindowGeometry(16, 16, 0, 0, 1280, 1024);
+    EXPECT_EQ(f.outerW, 400);
+    EXPECT_EQ(f.outerH, 120);
+}
+
+TEST(CentredPosition, NeverNegative) {
+    EXPECT_EQ(centredPosition(1280, 400), 440);
+    EXPECT_EQ(centredPosition(1280, 401), 439);
+    EXPECT_EQ(centredPosition(800, 900), 0);
+}
+
+TEST(ImageWindowSize, RoomDecidesTheWidthAndTheHeightFollows) {
+    struct Case {
+        int32_t screenW, mainOuterW, frameW, srcW, srcH, wantW, wantH;
+    };
+    const Case cases[] = {
+        {1000, 700, 0, 600, 400, 300, 200}, // 300 of room
+        {1000, 692, 8, 600, 400, 300, 200}, // the frame counts against the room
+        {1000, 700, 0, 200, 150, 200, 150}, // never wider than the picture
+        {1000, 701, 0, 600, 401, 299, 200}, // 401/600*299 = 199.83
+        {1000, 600, 0, 3, 1, 3, 1},
+        {1000, 1000, 0, 600, 400, kMinImageWindowWidth, 133}, // no room: a usable minimum
+        {1000, 1200, 0, 150, 100, 150, 100},
+        {1000, 1000, 0, 0, 0, 0, 0}, // no picture
+    };
+    for (const Case& c : cases) {
+        const ImageWindowSize s = imageWindowSize(c.screenW, c.mainOuterW, c.frameW, c.srcW, c.srcH);
+        EXPECT_EQ(s.width, c.wantW) << c.mainOuterW << " " << c.srcW << "x" << c.srcH;
+        EXPECT_EQ(s.height, c.wantH) << c.mainOuterW << " " << c.srcW << "x" << c.srcH;
+    }
+}
+
+TEST(ScaledPictureSize, ByTheLongerSideTiesToEven) {
+    struct Case {
+        int32_t w, h, cw, ch, wantW, wantH;
+    };
+    const Case cases[] = {
+        {1024, 768, 666, 580, 606, 454}, // 454.5 goes to the even 454
+        {768, 1024, 666, 580, 390, 520}, // portrait: by the height
+        {500, 500, 666, 580, 606, 606},  // square counts as landscape
+        {501, 500, 666, 580, 606, 605},
+        {499, 500, 666, 580, 519, 520},
+        {10, 5, 666, 580, 606, 303},     // enlarged as well as reduced
+    };
+    for (const Case& c : cases) {
+        const PictureSize s = scaledPictureSize(c.w, c.h, c.cw, c.ch);
+        EXPECT_EQ(s.width, c.wantW) << c.w << "x" << c.h;
+        EXPECT_EQ(s.height, c.wantH) << c.w << "x" << c.h;
+    }
+}
+
+} // namespace
+} // namespace quilmo
