@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace quilmo {
+
+class ImageView;
+
+// The Show Image window: the whole picture in solved order, beside the main window.
+class TImageForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImageForm(QWidget* parent = nullptr);
+
+    // Sizes the window's client area and its image to width x height and shows a copy of the
+    // picture scaled to that size.
+    void showPicture(const QImage& picture, int width, int height);
+
+    ImageView* im = nullptr;
+    std::function<void()> onClose;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+} // namespace quilmo

@@ -1,0 +1,488 @@
+#include "app/main_window.h"
+
+#include "app/guard.h"
+#include "app/image_form.h"
+#include "app/image_view.h"
+#include "app/settings_file.h"
+#include "board/slide_geometry.h"
+#include "picture/image_file.h"
+#include "picture/picture_geometry.h"
+#include "runtime/int_conv.h"
+#include "runtime/text_file.h"
+#include "runtime/text_util.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSlider>
+#include <QTime>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace quilmo {
+
+namespace {
+
+// Size of the window's client area as designed, before any picture has been fitted.
+constexpr int kDesignClientW = 666;
+constexpr int kDesignClientH = 580;
+// Grid of a start-up that stopped before a valid size was read: the default board.
+constexpr int32_t kFallbackSide = 4;
+
+QFont serifFont(int pixels, bool italic = false) {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(pixels);
+    font.setItalic(italic);
+    return font;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                  const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setGeometry(geometry);
+    return label;
+}
+
+// The best-time indicator's art: a light-blue disc with a thin dark outline and a black tick,
+// drawn on white.
+QPixmap bestTimeBadge() {
+    QPixmap pixmap(155, 155);
+    pixmap.fill(Qt::white);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 0, 96), 5));
+    painter.setBrush(QColor(150, 200, 255));
+    painter.drawEllipse(QRectF(6, 6, 143, 143));
+    painter.setPen(QPen(Qt::black, 16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF{QPointF(42, 80), QPointF(68, 108), QPointF(114, 48)});
+    return pixmap;
+}
+
+QRect cellRect(int32_t col, int32_t row, int32_t tw, int32_t th) {
+    return {(col - 1) * tw, (row - 1) * th, tw, th};
+}
+
+} // namespace
+
+template <typename Handler> void TForm1::handle(Handler&& handler) {
+    guarded(m_dialogs, this, std::forward<Handler>(handler));
+}
+
+TForm1::TForm1(const AppServices& services, QWidget* parent)
+    : QMainWindow(parent), m_dialogs(*services.dialogs), m_seed(services.seed) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("QUILMO"));
+    createControls();
+    createMenu();
+    setClientSize(kDesignClientW, kDesignClientH);
+    centreOnScreen();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setImageForm(TImageForm* form) {
+    m_imageForm = form;
+    form->onClose = [this] { handle([this] { imageFormClosed(); }); };
+}
+
+void TForm1::createControls() {
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_client = new QWidget;
+    m_client->setObjectName(QStringLiteral("client"));
+    QPalette white = m_client->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_client->setPalette(white);
+    m_client->setAutoFillBackground(true);
+    m_scroll->setWidget(m_client);
+    m_scroll->viewport()->setPalette(white);
+    setCentralWidget(m_scroll);
+
+    tml = new QPushButton(QStringLiteral("Start"), m_client);
+    tml->setObjectName(QStringLiteral("tml"));
+    tml->setGeometry(2, 2, 49, 25);
+    tml->setFont(serifFont(19));
+
+    maxl = makeLabel(m_client, "maxl", QStringLiteral("Speed:  max"), {70, 7, 57, 15}, serifFont(12));
+
+    sltbar = new QSlider(Qt::Horizontal, m_client);
+    sltbar->setObjectName(QStringLiteral("sltbar"));
+    sltbar->setGeometry(128, 5, 97, 22);
+    sltbar->setRange(0, 33);
+    sltbar->setValue(10);
+    sltbar->setTickPosition(QSlider::TicksBelow);
+    sltbar->setTickInterval(1);
+    sltbar->setSingleStep(1);
+    sltbar->setPageStep(3);
+    connect(sltbar, &QSlider::valueChanged, this, [this] { handle([this] { sltbarChange(); }); });
+
+    minl = makeLabel(m_client, "minl", QStringLiteral("min"), {224, 7, 18, 15}, serifFont(12));
+    // Labels are sized to their text and drawn over the bar's ends, so no face clips them.
+    for (QLabel* label : {maxl, minl}) {
+        label->adjustSize();
+        label->raise();
+    }
+    solcL = makeLabel(m_client, "solcL", QString(), {270, 8, 3, 15}, serifFont(13));
+    solcL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    soltL = makeLabel(m_client, "soltL", QString(), {275, 8, 3, 15}, serifFont(13));
+
+    clim = new QLabel(m_client);
+    clim->setObjectName(QStringLiteral("clim"));
+    clim->setGeometry(8, 32, 14, 14);
+    clim->setScaledContents(true);
+    clim->setPixmap(bestTimeBadge());
+    clim->setToolTip(QStringLiteral("Best Time is stored"));
+    clim->hide();
+
+    im = new ImageView(m_client);
+    im->setObjectName(QStringLiteral("im"));
+    im->setGeometry(kPictureMargin, kPictureMargin, 595, 515);
+    im->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers k, int x, int y) {
+        handle([&] { imMouseDown(b, k, x, y); });
+    };
+    im->onMouseMove = [this](Qt::KeyboardModifiers k, int x, int y) {
+        handle([&] { imMouseMove(k, x, y); });
+    };
+
+    titlel = makeLabel(m_client, "titlel", QString(), {8, 552, 3, 15}, serifFont(13, true));
+
+    mvtm = new QTimer(this);
+    mvtm->setObjectName(QStringLiteral("mvtm"));
+    mvtm->setInterval(1);
+    mvtm->setTimerType(Qt::PreciseTimer);
+    tm = new QTimer(this);
+    tm->setObjectName(QStringLiteral("tm"));
+    tm->setInterval(1000);
+
+    m_client->setMinimumSize(im->geometry().right() + 1 + kPictureMargin,
+                             im->geometry().bottom() + 1 + kPictureMargin);
+}
+
+void TForm1::createMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menu"));
+    auto item = [this](const char* name, const QString& caption) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    New = item("new", QStringLiteral("New"));
+    bar->addAction(New);
+
+    Tools1 = bar->addMenu(QStringLiteral("Tools"));
+    Tools1->setObjectName(QStringLiteral("Tools1"));
+    Mix = item("Mix", QStringLiteral("Mix again"));
+    ShowImage = item("ShowImage", QStringLiteral("Show Image"));
+    Solve = item("Solve", QStringLiteral("Solve"));
+    ShowHighScores1 = item("ShowHighScores1", QStringLiteral("Show Best Time"));
+    Tools1->addActions({Mix, ShowImage, Solve, ShowHighScores1});
+
+    Options = bar->addMenu(QStringLiteral("Options"));
+    Options->setObjectName(QStringLiteral("Options"));
+    Image = Options->addMenu(QStringLiteral("Source"));
+    Image->setObjectName(QStringLiteral("Image"));
+    fromFile = item("fromFile", QStringLiteral("File"));
+    fromFile->setCheckable(true);
+    fromFile->setChecked(true);
+    Numbers = item("Numbers", QStringLiteral("Numbers"));
+    Numbers->setCheckable(true);
+    Image->addActions({fromFile, Numbers});
+    ImageFile = item("ImageFile", QStringLiteral("Image's File"));
+    Grid = item("Grid", QStringLiteral("Grid"));
+    HighScores1 = item("HighScores1", QStringLiteral("Best Time"));
+    Options->addActions({ImageFile, Grid, HighScores1});
+
+    Hint1 = bar->addMenu(QStringLiteral("Help"));
+    Hint1->setObjectName(QStringLiteral("Hint1"));
+    About = item("About", QStringLiteral("About"));
+    Hint1->addAction(About);
+
+    Exit = item("Exit", QStringLiteral("Exit"));
+    bar->addAction(Exit);
+
+    // A tick item keeps its tick when clicked; only the handlers decide which source is ticked.
+    for (QAction* tick : {fromFile, Numbers})
+        connect(tick, &QAction::triggered, tick, [tick](bool checked) { tick->setChecked(!checked); });
+    connect(ShowImage, &QAction::triggered, this, [this] { handle([this] { ShowImageClick(); }); });
+    connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
+}
+
+void TForm1::FormCreate() {
+    if (!guarded(m_dialogs, nullptr, [this] { startUp(); })) ensureUsableBoard();
+}
+
+void TForm1::startUp() {
+    readSettings();
+    m_mixMoves = m_board.rows * m_board.cols * m_board.rows * m_board.cols;
+    seedRandom();
+    if (fromFile->isChecked())
+        loadPicture();
+    else
+        makeNumbersPicture();
+    resetBoard(m_board);
+    drawGridLines();
+    m_solveState = 0;
+    m_imageShown = false;
+    im->setEnabled(true);
+    Solve->setEnabled(true);
+    m_gameOn = false;
+}
+
+void TForm1::readSettings() {
+    TextReader file = TextReader::openFile(std::string(kSettingsFileName));
+    const std::string mode = file.readLine();
+    m_imageName = file.readLine();
+    if (mode == "file") {
+        Numbers->setChecked(false);
+        fromFile->setChecked(true);
+        titlel->setText(QString::fromLocal8Bit(afterLast(m_imageName, '/')));
+        titlel->adjustSize();
+        titlel->show();
+        ShowImage->setEnabled(true);
+    } else {
+        Numbers->setChecked(true);
+        fromFile->setChecked(false);
+        titlel->hide();
+        ShowImage->setEnabled(false);
+    }
+    m_isJpeg = isJpegName(m_imageName);
+    m_board.rows = gridCountFromLine(file.readLine());
+    m_board.cols = gridCountFromLine(file.readLine());
+    sltbar->setValue(strToInt(file.readLine()));
+    const SlideSpeed speed = speedFor(sltbar->value());
+    m_slideSteps = speed.steps;
+    m_slideDelay = speed.delayMs;
+}
+
+// A start-up that stopped early leaves whatever it had read. Whatever that was, the board gets a
+// valid grid in solved order, so every command that stays enabled works on a real position.
+void TForm1::ensureUsableBoard() {
+    if (m_board.rows < kMinSide || m_board.rows > kMaxSide) m_board.rows = kFallbackSide;
+    if (m_board.cols < kMinSide || m_board.cols > kMaxSide) m_board.cols = kFallbackSide;
+    resetBoard(m_board);
+    if (!m_seeded) seedRandom();
+}
+
+void TForm1::seedRandom() {
+    m_random.seed(m_seed ? *m_seed : static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    m_seeded = true;
+}
+
+void TForm1::saveSettings() {
+    writeFileReplacing(std::string(kSettingsFileName),
+                       settingsText(fromFile->isChecked(), m_imageName, m_board.rows, m_board.cols,
+                                    sltbar->value()));
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (m_exiting) {
+        event->accept();
+        return;
+    }
+    if (!guarded(m_dialogs, this, [this] { saveSettings(); })) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // The main window's end is the program's end, even with the picture window still open.
+    m_exiting = true;
+    QCoreApplication::exit(0);
+}
+
+void TForm1::ExitClick() {
+    if (!guarded(m_dialogs, this, [this] { saveSettings(); })) return;
+    // Ends the event loop without closing the windows, so the settings are written only once.
+    m_exiting = true;
+    QCoreApplication::exit(0);
+}
+
+// ---- Geometry of the window ----
+
+int TForm1::menuBarHeight() const { return menuBar()->sizeHint().height(); }
+
+QSize TForm1::clientSize() const { return size() - QSize(0, menuBarHeight()); }
+
+void TForm1::setClientSize(int width, int height) { resize(width, height + menuBarHeight()); }
+
+QSize TForm1::frameExtra() const { return frameGeometry().size() - size(); }
+
+QRect TForm1::screenArea() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s->availableGeometry();
+}
+
+void TForm1::centreOnScreen() {
+    const QRect area = screenArea();
+    const QSize outer = frameGeometry().size();
+    move(area.left() + centredPosition(area.width(), outer.width()),
+         area.top() + centredPosition(area.height(), outer.height()));
+}
+
+void TForm1::fitWindow() {
+    const QImage& shown = m_pictures.shown;
+    im->resize(shown.size());
+    im->setPicture(shown);
+    m_client->setMinimumSize(shown.width() + 2 * kPictureMargin, shown.height() + 2 * kPictureMargin);
+    const QRect area = screenArea();
+    const QSize extra = frameExtra();
+    const WindowFit fit = fitWindowGeometry(shown.width(), shown.height(), extra.width(),
+                                            extra.height() + menuBarHeight(), area.width(),
+                                            area.height());
+    setClientSize(fit.clientW, fit.clientH);
+    move(area.left() + fit.left, area.top() + fit.top);
+}
+
+// ---- Pictures ----
+
+void TForm1::makeNumbersPicture() {
+    const QSize client = clientSize();
+    quilmo::makeNumbersPicture(m_pictures, m_board.rows, m_board.cols, client.width(),
+                               client.height());
+    fitWindow();
+}
+
+void TForm1::loadPicture() {
+    // Read first: a file that fails leaves the picture in use untouched.
+    const QImage image = readImageFile(m_imageName, m_isJpeg);
+    const QSize client = clientSize();
+    makeFilePicture(m_pictures, image, m_board.rows, m_board.cols, client.width(), client.height());
+    fitWindow();
+    titlel->move(titlel->x(), clientSize().height() - 23);
+}
+
+void TForm1::drawGridLines() {
+    quilmo::drawGridLines(m_pictures, m_board.rows, m_board.cols);
+    im->setPicture(m_pictures.shown);
+}
+
+void TForm1::redrawBoard() {
+    if (m_pictures.isEmpty()) return;
+    redrawCells(m_pictures, m_board);
+    im->setPicture(m_pictures.shown);
+    im->repaint();
+}
+
+void TForm1::mixTiles() {
+    quilmo::mixTiles(m_board, m_mixMoves, m_random);
+    redrawBoard();
+}
+
+void TForm1::drawFinishedLook() {
+    quilmo::drawFinishedLook(m_pictures.shown, im->picture());
+    im->update();
+    im->setEnabled(false);
+}
+
+// ---- Moving tiles ----
+
+bool TForm1::cellUnderMouse(int x, int y, int32_t& col, int32_t& row) const {
+    // Without a picture there are no cells, and the tile size must never be divided by.
+    if (m_pictures.isEmpty() || im->width() <= 0 || im->height() <= 0) return false;
+    if (x < 0 || y < 0 || x >= im->width() || y >= im->height()) return false;
+    const int32_t px = roundEven(static_cast<double>(x * m_pictures.shown.width()) / im->width());
+    const int32_t py = roundEven(static_cast<double>(y * m_pictures.shown.height()) / im->height());
+    col = px / m_pictures.tileWidth + 1;
+    row = py / m_pictures.tileHeight + 1;
+    return col <= m_board.cols && row <= m_board.rows;
+}
+
+void TForm1::imMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    if (m_solveState != 0) return;
+    int32_t col = 0;
+    int32_t row = 0;
+    if (!cellUnderMouse(x, y, col, row) || !isNextToBlank(m_board, col, row)) return;
+    slideTile(col, row, m_board.blankCol, m_board.blankRow);
+}
+
+void TForm1::imMouseMove(Qt::KeyboardModifiers, int x, int y) {
+    int32_t col = 0;
+    int32_t row = 0;
+    const bool movable = m_solveState == 0 && cellUnderMouse(x, y, col, row) &&
+                         isNextToBlank(m_board, col, row);
+    im->setCursor(movable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TForm1::slideTile(int32_t tileCol, int32_t tileRow, int32_t toCol, int32_t toRow) {
+    const SlideDirection dir = slideDirection(tileCol, tileRow, toCol, toRow);
+    if (!m_pictures.isEmpty() && dir != SlideDirection::None) {
+        const int32_t tw = m_pictures.tileWidth;
+        const int32_t th = m_pictures.tileHeight;
+        const int32_t size = dir == SlideDirection::Down || dir == SlideDirection::Up ? th : tw;
+        // Every frame stays within the two cells, so only they are handed over and repainted.
+        const QRect dirty = cellRect(tileCol, tileRow, tw, th) | cellRect(toCol, toRow, tw, th);
+        grabTile(m_pictures, tileCol, tileRow);
+        for (int32_t k = 1; k <= m_slideSteps; ++k) {
+            const int32_t off = slideOffset(k, size, m_slideSteps);
+            drawSlideFrame(m_pictures, slideFrame(dir, tileCol, tileRow, toCol, toRow, tw, th, off));
+            im->updateRect(m_pictures.shown, dirty);
+            if (m_slideDelay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(m_slideDelay));
+        }
+    }
+    moveTile(m_board, tileCol, tileRow, toCol, toRow);
+}
+
+void TForm1::sltbarChange() {
+    const SlideSpeed speed = speedFor(sltbar->value());
+    m_slideSteps = speed.steps;
+    m_slideDelay = speed.delayMs;
+}
+
+// ---- Show Image window ----
+
+void TForm1::ShowImageClick() {
+    if (!fromFile->isChecked() || m_imageShown || !m_imageForm) return;
+    const QRect area = screenArea();
+    move(area.left(), frameGeometry().top());
+    m_imageShown = true;
+    m_imageForm->setWindowTitle(titlel->text());
+    const int frameW = m_imageForm->frameGeometry().width() - m_imageForm->width();
+    const int mainOuterW = frameGeometry().width();
+    const ImageWindowSize size = imageWindowSize(area.width(), mainOuterW, frameW,
+                                                 m_pictures.source.width(),
+                                                 m_pictures.source.height());
+    m_imageForm->showPicture(m_pictures.source, size.width, size.height);
+    // Right of the main window; a window given its minimum size stays on the screen.
+    const int left = std::max(0, std::min(mainOuterW, area.width() - size.width - frameW));
+    m_imageForm->move(area.left() + left, frameGeometry().top());
+    m_imageForm->show();
+}
+
+void TForm1::imageFormClosed() {
+    centreOnScreen();
+    m_imageShown = false;
+}
+
+// ---- Solver labels ----
+
+void TForm1::setSolverCount(const QString& text) {
+    // Right-aligned and sized to its text: it grows to the left from its right edge.
+    const int right = solcL->geometry().right();
+    solcL->setText(text);
+    solcL->adjustSize();
+    solcL->move(right + 1 - solcL->width(), solcL->y());
+}
+
+void TForm1::setSolverText(const QString& text) {
+    soltL->setText(text);
+    soltL->adjustSize();
+}
+
+} // namespace quilmo

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "app/dialogs.h"
+#include "board/board.h"
+#include "picture/pictures.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QSlider;
+class QTimer;
+
+namespace quilmo {
+
+class ImageView;
+class TImageForm;
+
+// What the main window takes from outside, so tests can run it without a screen or a clock.
+struct AppServices {
+    Dialogs* dialogs = nullptr;
+    // The random engine's seed; by default the time of day in milliseconds.
+    std::optional<uint32_t> seed;
+};
+
+// The main window: the board, the clock button, the speed bar, the menu, and the game's state.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(const AppServices& services, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The windows created after this one; the main window opens and closes them.
+    void setImageForm(TImageForm* form);
+
+    // Client area: the part below the menu bar.
+    QSize clientSize() const;
+
+    // State, read by tests and by the other windows.
+    const Board& board() const { return m_board; }
+    Board& board() { return m_board; }
+    const Pictures& pictures() const { return m_pictures; }
+    const std::string& imageName() const { return m_imageName; }
+    bool isJpeg() const { return m_isJpeg; }
+    int32_t mixMoves() const { return m_mixMoves; }
+    int32_t slideSteps() const { return m_slideSteps; }
+    int32_t slideDelay() const { return m_slideDelay; }
+    bool gameOn() const { return m_gameOn; }
+    int32_t solveState() const { return m_solveState; }
+    bool imageShown() const { return m_imageShown; }
+    bool editBest() const { return m_editBest; }
+    RandomEngine& random() { return m_random; }
+
+    // The game's operations, named as the game's developers know them.
+    void mixTiles();
+    void redrawBoard();
+    void drawGridLines();
+    void makeNumbersPicture();
+    void loadPicture();
+    void fitWindow();
+    void slideTile(int32_t tileCol, int32_t tileRow, int32_t toCol, int32_t toRow);
+    void drawFinishedLook();
+    void saveSettings();
+    void centreOnScreen();
+
+    // Event handlers.
+    void imMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, int x, int y);
+    void imMouseMove(Qt::KeyboardModifiers keys, int x, int y);
+    void sltbarChange();
+    void ShowImageClick();
+    void ExitClick();
+    void imageFormClosed();
+
+    // Controls, named as in the window's design.
+    QPushButton* tml = nullptr;
+    QLabel* maxl = nullptr;
+    QSlider* sltbar = nullptr;
+    QLabel* minl = nullptr;
+    QLabel* solcL = nullptr;
+    QLabel* soltL = nullptr;
+    QLabel* clim = nullptr;
+    ImageView* im = nullptr;
+    QLabel* titlel = nullptr;
+    QTimer* mvtm = nullptr;
+    QTimer* tm = nullptr;
+    QAction* New = nullptr;
+    QMenu* Tools1 = nullptr;
+    QAction* Mix = nullptr;
+    QAction* ShowImage = nullptr;
+    QAction* Solve = nullptr;
+    QAction* ShowHighScores1 = nullptr;
+    QMenu* Options = nullptr;
+    QMenu* Image = nullptr;
+    QAction* fromFile = nullptr;
+    QAction* Numbers = nullptr;
+    QAction* ImageFile = nullptr;
+    QAction* Grid = nullptr;
+    QAction* HighScores1 = nullptr;
+    QMenu* Hint1 = nullptr;
+    QAction* About = nullptr;
+    QAction* Exit = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createMenu();
+    void FormCreate();
+    void startUp();
+    void readSettings();
+    void ensureUsableBoard();
+    void seedRandom();
+    void setClientSize(int width, int height);
+    int menuBarHeight() const;
+    QSize frameExtra() const;
+    QRect screenArea() const;
+    bool cellUnderMouse(int x, int y, int32_t& col, int32_t& row) const;
+    void setSolverCount(const QString& text);
+    void setSolverText(const QString& text);
+    template <typename Handler> void handle(Handler&& handler);
+
+    Dialogs& m_dialogs;
+    std::optional<uint32_t> m_seed;
+    TImageForm* m_imageForm = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_client = nullptr;
+
+    Board m_board;
+    Pictures m_pictures;
+    RandomEngine m_random;
+    bool m_seeded = false;
+    std::string m_imageName;
+    bool m_isJpeg = false;
+    int32_t m_mixMoves = 0;
+    int32_t m_slideSteps = 0;
+    int32_t m_slideDelay = 0;
+    bool m_gameOn = false;
+    int32_t m_solveState = 0;
+    bool m_imageShown = false;
+    bool m_editBest = false;
+    bool m_exiting = false;
+};
+
+} // namespace quilmo
