@@ -453,7 +453,10 @@ void TForm1::ShowImageClick() {
     move(area.left(), frameGeometry().top());
     m_imageShown = true;
     m_imageForm->setWindowTitle(titlel->text());
-    const int frameW = m_imageForm->frameGeometry().width() - m_imageForm->width();
+    // A window that has never been shown has no frame yet; it will get the same kind of frame as
+    // the main window.
+    const int frameW = std::max(m_imageForm->frameGeometry().width() - m_imageForm->width(),
+                                frameExtra().width());
     const int mainOuterW = frameGeometry().width();
     const ImageWindowSize size = imageWindowSize(area.width(), mainOuterW, frameW,
                                                  m_pictures.source.width(),

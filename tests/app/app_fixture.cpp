@@ -1,0 +1,52 @@
+#include "app_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace quilmo::test {
+
+void AppTest::SetUp() {
+    ASSERT_TRUE(dir.isValid());
+    oldDir = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+}
+
+void AppTest::TearDown() {
+    form.reset();
+    QDir::setCurrent(oldDir);
+}
+
+std::string AppTest::path(const std::string& name) const {
+    return dir.filePath(QString::fromStdString(name)).toStdString();
+}
+
+void AppTest::writeFile(const std::string& name, const std::string& bytes) {
+    std::ofstream out(path(name), std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string AppTest::readFile(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool AppTest::fileExists(const std::string& name) const {
+    return QFileInfo::exists(QString::fromStdString(path(name)));
+}
+
+void AppTest::writeNumbersSettings(int rows, int cols, int speed) {
+    writeFile("quilmo.dat", "numbers\r\n\r\n" + std::to_string(rows) + "\r\n" +
+                                std::to_string(cols) + "\r\n" + std::to_string(speed) + "\r\n");
+}
+
+TForm1& AppTest::start(uint32_t seed) {
+    AppServices services;
+    services.dialogs = &dialogs;
+    services.seed = seed;
+    form = std::make_unique<TForm1>(services);
+    return *form;
+}
+
+} // namespace quilmo::test

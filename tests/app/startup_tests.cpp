@@ -1,0 +1,389 @@
+#include "app_fixture.h"
+
+#include "app/image_view.h"
+#include "board/board.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <cstdlib>
+#include <set>
+#include <sys/stat.h>
+
+namespace quilmo::test {
+namespace {
+
+// Every in-use cell holds each of 0..rows*cols-1 once and the blank is where the board says.
+void expectValidBoard(const Board& b) {
+    ASSERT_TRUE(isValidGrid(b.rows, b.cols)) << b.rows << "x" << b.cols;
+    std::set<int32_t> seen;
+    for (int32_t r = 1; r <= b.rows; ++r)
+        for (int32_t c = 1; c <= b.cols; ++c) seen.insert(b.at(r, c));
+    EXPECT_EQ(static_cast<int32_t>(seen.size()), b.rows * b.cols);
+    EXPECT_EQ(*seen.begin(), 0);
+    EXPECT_EQ(*seen.rbegin(), b.rows * b.cols - 1);
+    EXPECT_EQ(b.at(b.blankRow, b.blankCol), 0);
+}
+
+using StartUp = AppTest;
+
+TEST_F(StartUp, NumbersGameShowsEveryControlAsDesigned) {
+    writeNumbersSettings(4, 4);
+    TForm1& f = start();
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(f.windowTitle(), "QUILMO");
+    EXPECT_EQ(f.objectName(), "Form1");
+
+    struct Control {
+        const char* name;
+        QRect geometry;
+    };
+    for (const Control& c : {Control{"tml", {2, 2, 49, 25}}, Control{"sltbar", {128, 5, 97, 22}},
+                             Control{"clim", {8, 32, 14, 14}}}) {
+        auto* w = f.findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(w, nullptr) << c.name;
+        EXPECT_EQ(w->geometry(), c.geometry) << c.name;
+    }
+    EXPECT_EQ(f.tml->text(), "Start");
+    EXPECT_EQ(f.tml->font().pixelSize(), 19);
+    EXPECT_EQ(f.maxl->text(), "Speed:  max");
+    EXPECT_EQ(f.maxl->pos(), QPoint(70, 7));
+    EXPECT_EQ(f.minl->text(), "min");
+    EXPECT_EQ(f.minl->pos(), QPoint(224, 7));
+    EXPECT_EQ(f.sltbar->minimum(), 0);
+    EXPECT_EQ(f.sltbar->maximum(), 33);
+    EXPECT_EQ(f.sltbar->value(), 10);
+    EXPECT_EQ(f.sltbar->tickPosition(), QSlider::TicksBelow);
+    EXPECT_TRUE(f.solcL->text().isEmpty());
+    EXPECT_TRUE(f.soltL->text().isEmpty());
+    EXPECT_TRUE(f.clim->isHidden());
+    EXPECT_EQ(f.clim->toolTip(), "Best Time is stored");
+    EXPECT_TRUE(f.titlel->isHidden());
+    EXPECT_TRUE(f.titlel->font().italic());
+    EXPECT_EQ(f.im->pos(), QPoint(30, 30));
+    EXPECT_EQ(f.im->size(), QSize(200, 200));
+    EXPECT_TRUE(f.im->isEnabled());
+    EXPECT_EQ(f.mvtm->interval(), 1);
+    EXPECT_FALSE(f.mvtm->isActive());
+    EXPECT_EQ(f.tm->interval(), 1000);
+    EXPECT_FALSE(f.tm->isActive());
+
+    // The menu tree: captions and names.
+    QStringList bar;
+    for (QAction* a : f.menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"New", "Tools", "Options", "Help", "Exit"}));
+    auto captions = [](QMenu* m) {
+        QStringList l;
+        for (QAction* a : m->actions()) l << a->text();
+        return l;
+    };
+    EXPECT_EQ(captions(f.Tools1), (QStringList{"Mix again", "Show Image", "Solve", "Show Best Time"}));
+    EXPECT_EQ(captions(f.Options), (QStringList{"Source", "Image's File", "Grid", "Best Time"}));
+    EXPECT_EQ(captions(f.Image), (QStringList{"File", "Numbers"}));
+    EXPECT_EQ(captions(f.Hint1), (QStringList{"About"}));
+    for (const char* name : {"new", "Mix", "ShowImage", "Solve", "ShowHighScores1", "fromFile",
+                             "Numbers", "ImageFile", "Grid", "HighScores1", "About", "Exit"})
+        EXPECT_NE(f.findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
+
+    // Numbers mode: its tick, no title, no Show Image.
+    EXPECT_TRUE(f.Numbers->isChecked());
+    EXPECT_FALSE(f.fromFile->isChecked());
+    EXPECT_FALSE(f.ShowImage->isEnabled());
+    EXPECT_TRUE(f.Solve->isEnabled());
+    EXPECT_TRUE(f.Mix->isEnabled());
+    EXPECT_TRUE(f.Options->isEnabled());
+
+    // Flags and values.
+    EXPECT_FALSE(f.gameOn());
+    EXPECT_EQ(f.solveState(), 0);
+    EXPECT_FALSE(f.imageShown());
+    EXPECT_FALSE(f.editBest());
+    EXPECT_EQ(f.mixMoves(), 256);
+    EXPECT_EQ(f.slideSteps(), 30);
+    EXPECT_EQ(f.slideDelay(), 1);
+    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_EQ(f.board().blankCol, 4);
+    EXPECT_EQ(f.board().blankRow, 4);
+    EXPECT_EQ(f.pictures().tileWidth, 50);
+}
+
+TEST_F(StartUp, FileModeNamesThePictureAndOffersShowImage) {
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    ASSERT_TRUE(photo.save(QString::fromStdString(path("sea.view.JPEG")), "JPG"));
+    writeFile("quilmo.dat", "file\r\n" + path("sea.view.JPEG") + "\r\n3\r\n5\r\n10\r\n");
+    TForm1& f = start();
+    EXPECT_TRUE(dialogs.errors.empty()) << dialogs.errors.front();
+    EXPECT_TRUE(f.fromFile->isChecked());
+    EXPECT_FALSE(f.Numbers->isChecked());
+    EXPECT_EQ(f.titlel->text(), "sea.view.JPEG");
+    EXPECT_FALSE(f.titlel->isHidden());
+    EXPECT_EQ(f.titlel->y(), f.clientSize().height() - 23);
+    EXPECT_TRUE(f.ShowImage->isEnabled());
+    EXPECT_TRUE(f.isJpeg());
+    EXPECT_EQ(f.mixMoves(), 225);
+    EXPECT_EQ(f.board().rows, 3);
+    EXPECT_EQ(f.board().cols, 5);
+    EXPECT_GT(f.pictures().tileWidth, 0);
+    EXPECT_EQ(f.im->size(), f.pictures().shown.size());
+}
+
+TEST_F(StartUp, NumbersModeKeepsAJpegPathForLater) {
+    writeFile("quilmo.dat", "numbers\r\n/pics/HOLIDAY.JPG\r\n4\r\n4\r\n10\r\n");
+    TForm1& f = start();
+    EXPECT_TRUE(f.isJpeg());
+    EXPECT_EQ(f.imageName(), "/pics/HOLIDAY.JPG");
+    EXPECT_TRUE(f.titlel->isHidden());
+}
+
+TEST_F(StartUp, OnlyTheExactWordFileSelectsFileMode) {
+    for (const char* first : {"File", "FILE", "file ", "", "numbers", " file"}) {
+        writeFile("quilmo.dat", std::string(first) + "\r\n/x/y.bmp\r\n4\r\n4\r\n10\r\n");
+        dialogs.errors.clear();
+        TForm1& f = start();
+        EXPECT_TRUE(dialogs.errors.empty()) << "'" << first << "'";
+        EXPECT_TRUE(f.Numbers->isChecked()) << "'" << first << "'";
+        EXPECT_FALSE(f.fromFile->isChecked()) << "'" << first << "'";
+    }
+}
+
+TEST_F(StartUp, SpeedLineIsHeldWithinTheBar) {
+    struct Case {
+        int line, position, steps, delay;
+    };
+    for (const Case& c : {Case{40, 33, 99, 1}, Case{-5, 0, 3, 0}, Case{0, 0, 3, 0}, Case{1, 1, 3, 1},
+                          Case{10, 10, 30, 1}, Case{33, 33, 99, 1}}) {
+        writeNumbersSettings(4, 4, c.line);
+        TForm1& f = start();
+        EXPECT_EQ(f.sltbar->value(), c.position) << c.line;
+        EXPECT_EQ(f.slideSteps(), c.steps) << c.line;
+        EXPECT_EQ(f.slideDelay(), c.delay) << c.line;
+        f.saveSettings();
+        EXPECT_EQ(readFile("quilmo.dat"),
+                  "numbers\r\n\r\n4\r\n4\r\n" + std::to_string(c.position) + "\r\n");
+    }
+}
+
+TEST_F(StartUp, IntegerLinesTakeTheRuntimeSyntax) {
+    struct Case {
+        const char* rows;
+        int want;
+    };
+    for (const Case& c : {Case{" 7", 7}, Case{"$A", 10}, Case{"x10", 16}, Case{"+3", 3}}) {
+        writeFile("quilmo.dat", std::string("numbers\r\n\r\n") + c.rows + "\r\n4\r\n10\r\n");
+        dialogs.errors.clear();
+        TForm1& f = start();
+        EXPECT_TRUE(dialogs.errors.empty()) << c.rows;
+        EXPECT_EQ(f.board().rows, c.want) << c.rows;
+    }
+}
+
+TEST_F(StartUp, GridCountsOutsideTwoToThirtyAreBroughtIntoRange) {
+    struct Case {
+        const char* rows;
+        const char* cols;
+        int wantRows, wantCols;
+    };
+    for (const Case& c : {Case{"0x1F", "4", 30, 4}, Case{"1", "40", 2, 30}, Case{"-3", "0", 2, 2},
+                          Case{"2147483647", "-2147483648", 30, 2}}) {
+        writeFile("quilmo.dat",
+                  std::string("numbers\r\n\r\n") + c.rows + "\r\n" + c.cols + "\r\n10\r\n");
+        dialogs.errors.clear();
+        TForm1& f = start();
+        EXPECT_TRUE(dialogs.errors.empty()) << c.rows;
+        EXPECT_EQ(f.board().rows, c.wantRows) << c.rows;
+        EXPECT_EQ(f.board().cols, c.wantCols) << c.cols;
+        expectValidBoard(f.board());
+        EXPECT_TRUE(isSolved(f.board()));
+    }
+}
+
+// A start-up that stops at a bad settings file shows the error and leaves a usable window.
+TEST_F(StartUp, BadSettingsFilesStopWithTheirMessage) {
+    struct Case {
+        const char* what;
+        std::string bytes; // empty name below means: no file at all
+        bool noFile;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"missing file", "", true, "File not found."},
+        {"empty file", "", false, "'' is not a valid integer value."},
+        {"LF-only lines", "numbers\n\n4\n4\n10\n", false, "'' is not a valid integer value."},
+        {"trailing blank", "numbers\r\n\r\n4 \r\n4\r\n10\r\n", false,
+         "'4 ' is not a valid integer value."},
+        {"a minus alone", "numbers\r\n\r\n-\r\n4\r\n10\r\n", false,
+         "'-' is not a valid integer value."},
+        {"a plus alone", "numbers\r\n\r\n+\r\n4\r\n10\r\n", false,
+         "'+' is not a valid integer value."},
+        {"empty rows", "numbers\r\n\r\n\r\n4\r\n10\r\n", false, "'' is not a valid integer value."},
+        {"too large", "numbers\r\n\r\n99999999999\r\n4\r\n10\r\n", false,
+         "'99999999999' is not a valid integer value."},
+        {"letters in cols", "numbers\r\n\r\n5\r\nfour\r\n10\r\n", false,
+         "'four' is not a valid integer value."},
+        {"no speed line", "numbers\r\n\r\n5\r\n6\r\n", false, "'' is not a valid integer value."},
+        {"Ctrl+Z ends the file", "numbers\r\n\r\n5\r\n\x1a" "6\r\n10\r\n", false,
+         "'' is not a valid integer value."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove("quilmo.dat");
+        if (!c.noFile) writeFile("quilmo.dat", c.bytes);
+        dialogs.errors.clear();
+        TForm1& f = start();
+        ASSERT_EQ(dialogs.errors.size(), 1u);
+        EXPECT_EQ(dialogs.errors.front(), c.error);
+        // Nothing after the failing step: no picture, an idle window with the designed controls.
+        EXPECT_TRUE(f.pictures().isEmpty());
+        EXPECT_EQ(f.im->size(), QSize(595, 515));
+        EXPECT_EQ(f.mixMoves(), 0);
+        expectValidBoard(f.board());
+        if (!c.noFile) {
+            EXPECT_EQ(readFile("quilmo.dat"), c.bytes) << "the file is not touched";
+        }
+    }
+}
+
+TEST_F(StartUp, LinesBeforeTheFailingOneStayInEffect) {
+    writeFile("quilmo.dat", "file\r\n/pics/a.jpeg\r\n7\r\nbad\r\n10\r\n");
+    TForm1& f = start();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(f.fromFile->isChecked());
+    EXPECT_EQ(f.titlel->text(), "a.jpeg");
+    EXPECT_TRUE(f.isJpeg());
+    EXPECT_EQ(f.board().rows, 7);
+    expectValidBoard(f.board());
+    EXPECT_EQ(f.slideSteps(), 0) << "the speed line was never reached";
+}
+
+TEST_F(StartUp, ADirectoryInPlaceOfTheSettingsFile) {
+    ASSERT_EQ(::mkdir(path("quilmo.dat").c_str(), 0755), 0);
+    TForm1& f = start();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors.front(), "I/O error 21.");
+    expectValidBoard(f.board());
+}
+
+TEST_F(StartUp, AnImageThatCannotBeReadStopsBeforeTheBoard) {
+    writeFile("quilmo.dat", "file\r\n" + path("none.jpg") + "\r\n4\r\n4\r\n10\r\n");
+    TForm1& f = start();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors.front(), "Cannot open file " + path("none.jpg") + ".");
+    EXPECT_EQ(f.mixMoves(), 256) << "the steps before the picture are in effect";
+    EXPECT_TRUE(f.pictures().isEmpty());
+    expectValidBoard(f.board());
+}
+
+// After a start-up that stopped early every command that stays enabled must still work.
+TEST_F(StartUp, AWindowWithoutAPictureStillTakesCommands) {
+    TForm1& f = start(); // no settings file
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    f.imMouseDown(Qt::LeftButton, {}, 10, 10);
+    f.imMouseMove({}, 10, 10);
+    f.mixTiles();
+    f.redrawBoard();
+    RandomEngine random(5);
+    Board& b = f.board();
+    mixTiles(b, 100, random);
+    const int32_t fromCol = b.blankCol == 1 ? 2 : b.blankCol - 1;
+    f.slideTile(fromCol, b.blankRow, b.blankCol, b.blankRow);
+    EXPECT_EQ(b.blankCol, fromCol);
+    expectValidBoard(b);
+    f.drawFinishedLook();
+    f.saveSettings();
+    // "File" is ticked as designed, and the fallback grid is written.
+    EXPECT_EQ(readFile("quilmo.dat"), "file\r\n\r\n4\r\n4\r\n10\r\n");
+}
+
+using Settings = AppTest;
+
+TEST_F(Settings, WrittenBackByteForByteWithCrLf) {
+    const std::string name = "/tmp/Bilder/\xc3\x84g\xc3\xa4is \xff\x01.jpg";
+    writeFile("quilmo.dat", "numbers\r\n" + name + "\r\n6\r\n9\r\n12\r\n");
+    TForm1& f = start();
+    EXPECT_TRUE(dialogs.errors.empty());
+    f.saveSettings();
+    EXPECT_EQ(readFile("quilmo.dat"), "numbers\r\n" + name + "\r\n6\r\n9\r\n12\r\n");
+}
+
+TEST_F(Settings, ExitWritesOnceAndLeavesNoCloseBehind) {
+    writeNumbersSettings(5, 5, 20);
+    TForm1& f = start();
+    std::remove("quilmo.dat");
+    f.ExitClick();
+    EXPECT_EQ(readFile("quilmo.dat"), "numbers\r\n\r\n5\r\n5\r\n20\r\n");
+    std::remove("quilmo.dat");
+    EXPECT_TRUE(f.close()) << "the windows go without writing again";
+    form.reset();
+    EXPECT_FALSE(fileExists("quilmo.dat"));
+}
+
+TEST_F(Settings, ClosingTheWindowWritesOnce) {
+    writeNumbersSettings(3, 7, 0);
+    TForm1& f = start();
+    std::remove("quilmo.dat");
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(readFile("quilmo.dat"), "numbers\r\n\r\n3\r\n7\r\n0\r\n");
+    std::remove("quilmo.dat");
+    form.reset();
+    EXPECT_FALSE(fileExists("quilmo.dat"));
+}
+
+TEST_F(Settings, AFailedWriteKeepsTheWindowOpen) {
+    writeNumbersSettings(4, 4);
+    TForm1& f = start();
+    // A directory where the file should be: it cannot be replaced.
+    std::remove("quilmo.dat");
+    ASSERT_EQ(::mkdir(path("quilmo.dat").c_str(), 0755), 0);
+    EXPECT_FALSE(f.close());
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors.front(), "I/O error 21.");
+    f.ExitClick();
+    EXPECT_EQ(dialogs.errors.size(), 2u);
+    // Once the way is clear the close completes.
+    ::rmdir(path("quilmo.dat").c_str());
+    EXPECT_TRUE(f.close());
+    EXPECT_EQ(readFile("quilmo.dat"), "numbers\r\n\r\n4\r\n4\r\n10\r\n");
+}
+
+// On a read-only file system the old file must stay whole. Needs a mount; skipped where the test
+// may not make one.
+TEST_F(Settings, ReadOnlyFileSystemKeepsTheOldFile) {
+    const std::string mnt = path("ro");
+    ASSERT_EQ(::mkdir(mnt.c_str(), 0755), 0);
+    const std::string mount = "mount -t tmpfs -o size=1m tmpfs '" + mnt + "' 2>/dev/null";
+    if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "cannot mount a tmpfs here (not root?)";
+    const std::string old = "numbers\r\n\r\n3\r\n3\r\n10\r\n";
+    {
+        std::ofstream out(mnt + "/quilmo.dat", std::ios::binary);
+        out << old;
+    }
+    const std::string remount = "mount -o remount,ro '" + mnt + "' 2>/dev/null";
+    if (std::system(remount.c_str()) != 0) {
+        std::system(("umount '" + mnt + "'").c_str());
+        GTEST_SKIP() << "cannot remount read-only here";
+    }
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(mnt)));
+    TForm1& f = start();
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_FALSE(f.close());
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors.front(), "File access denied.");
+    std::ifstream in(mnt + "/quilmo.dat", std::ios::binary);
+    std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(now, old);
+    form.reset();
+    QDir::setCurrent(dir.path());
+    std::system(("umount '" + mnt + "'").c_str());
+}
+
+} // namespace
+} // namespace quilmo::test
