@@ -10,6 +10,7 @@
 #include "runtime/int_conv.h"
 #include "runtime/text_file.h"
 #include "runtime/text_util.h"
+#include "solver/solver.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,7 +82,8 @@ template <typename Handler> void TForm1::handle(Handler&& handler) {
 }
 
 TForm1::TForm1(const AppServices& services, QWidget* parent)
-    : QMainWindow(parent), m_dialogs(*services.dialogs), m_seed(services.seed) {
+    : QMainWindow(parent), m_dialogs(*services.dialogs), m_seed(services.seed),
+      m_solver(std::make_unique<Solver>()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("QUILMO"));
     createControls();
@@ -223,6 +225,12 @@ void TForm1::createMenu() {
         connect(tick, &QAction::triggered, tick, [tick](bool checked) { tick->setChecked(!checked); });
     connect(ShowImage, &QAction::triggered, this, [this] { handle([this] { ShowImageClick(); }); });
     connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
+    connect(Solve, &QAction::triggered, this, [this] { handle([this] { SolveClick(); }); });
+    connect(mvtm, &QTimer::timeout, this, [this] { handle([this] { mvtmTimer(); }); });
+    connect(New, &QAction::triggered, this, [this] { handle([this] { newClick(); }); });
+    connect(Mix, &QAction::triggered, this, [this] { handle([this] { MixClick(); }); });
+    connect(fromFile, &QAction::triggered, this, [this] { handle([this] { fromFileClick(); }); });
+    connect(Numbers, &QAction::triggered, this, [this] { handle([this] { NumbersClick(); }); });
 }
 
 void TForm1::FormCreate() {
@@ -471,6 +479,138 @@ void TForm1::ShowImageClick() {
 void TForm1::imageFormClosed() {
     centreOnScreen();
     m_imageShown = false;
+}
+
+// ---- Automatic solver ----
+
+void TForm1::SolveClick() {
+    m_gameOn = false;
+    tm->stop();
+    tml->hide();
+    Options->menuAction()->setEnabled(false);
+    if (m_solveState == 0) {
+        m_solver->planMoves(m_board);
+        m_solver->setMovePos(0);
+        m_solver->compactMoves();
+        Mix->setEnabled(false);
+        m_solveState = 1;
+        setSolverText(QStringLiteral(" out of %1 moves").arg(m_solver->solutionLength()));
+        Solve->setText(QStringLiteral("Pause"));
+        mvtm->start();
+    } else if (m_solveState == 1) {
+        m_solveState = -1;
+        Solve->setText(QStringLiteral("Continue"));
+        mvtm->stop();
+    } else {
+        m_solveState = 1;
+        Solve->setText(QStringLiteral("Pause"));
+        mvtm->start();
+    }
+}
+
+void TForm1::mvtmTimer() {
+    const int32_t pos = m_solver->movePos() + 1;
+    m_solver->setMovePos(pos);
+    if (pos <= m_solver->solutionLength()) {
+        const Cell from = m_solver->moveFrom(pos);
+        const Cell to = m_solver->moveTo(pos);
+        slideTile(from.col, from.row, to.col, to.row);
+        setSolverCount(QString::number(pos));
+        return;
+    }
+    mvtm->stop();
+    Solve->setEnabled(false);
+    setSolverText(QStringLiteral("solved in %1 moves").arg(m_solver->solutionLength()));
+    setSolverCount(QString());
+    m_solveState = 0;
+    Solve->setText(QStringLiteral("Solve"));
+    drawFinishedLook();
+    Options->menuAction()->setEnabled(true);
+}
+
+// ---- Game commands ----
+
+void TForm1::closeImageForm() {
+    if (!m_imageShown) return;
+    if (m_imageForm) m_imageForm->close();
+    m_imageShown = false;
+}
+
+// The idle state after a fresh board: no timed game, no playback.
+void TForm1::returnToIdle() {
+    Mix->setEnabled(true);
+    Solve->setEnabled(true);
+    mvtm->stop();
+    m_solveState = 0;
+    Solve->setText(QStringLiteral("Solve"));
+    setSolverCount(QString());
+    setSolverText(QString());
+    tm->stop();
+    im->setEnabled(true);
+    tml->setText(QStringLiteral("Start"));
+    tml->show();
+    tml->setEnabled(true);
+    m_gameOn = false;
+}
+
+void TForm1::newClick() {
+    tml->setText(QStringLiteral("00:00"));
+    closeImageForm();
+    if (fromFile->isChecked())
+        loadPicture();
+    else
+        makeNumbersPicture();
+    resetBoard(m_board);
+    drawGridLines();
+    Options->menuAction()->setEnabled(true);
+    returnToIdle();
+}
+
+void TForm1::MixClick() {
+    tml->setText(QStringLiteral("00:00"));
+    mixTiles();
+    Solve->setEnabled(true);
+    tm->stop();
+    tml->setText(QStringLiteral("Start"));
+    tml->show();
+    m_gameOn = false;
+}
+
+void TForm1::NumbersClick() {
+    tml->setText(QStringLiteral("00:00"));
+    closeImageForm();
+    mvtm->stop();
+    Numbers->setChecked(true);
+    fromFile->setChecked(false);
+    m_solveState = 0;
+    setSolverCount(QString());
+    setSolverText(QString());
+    Solve->setText(QStringLiteral("Solve"));
+    makeNumbersPicture();
+    resetBoard(m_board);
+    drawGridLines();
+    titlel->hide();
+    ShowImage->setEnabled(false);
+    returnToIdle();
+}
+
+void TForm1::fromFileClick() {
+    tml->setText(QStringLiteral("00:00"));
+    closeImageForm();
+    Numbers->setChecked(false);
+    fromFile->setChecked(true);
+    m_solveState = 0;
+    setSolverCount(QString());
+    setSolverText(QString());
+    Solve->setText(QStringLiteral("Solve"));
+    loadPicture();
+    resetBoard(m_board);
+    drawGridLines();
+    titlel->setText(QString::fromLocal8Bit(afterLast(m_imageName, '/')));
+    titlel->adjustSize();
+    titlel->show();
+    ShowImage->setEnabled(true);
+    returnToIdle();
 }
 
 // ---- Solver labels ----

@@ -22,6 +22,7 @@ class QTimer;
 namespace quilmo {
 
 class ImageView;
+class Solver;
 class TImageForm;
 
 // What the main window takes from outside, so tests can run it without a screen or a clock.
@@ -58,6 +59,13 @@ public:
     bool imageShown() const { return m_imageShown; }
     bool editBest() const { return m_editBest; }
     RandomEngine& random() { return m_random; }
+    const Solver& solver() const { return *m_solver; }
+    // Frames and pause of a slide, set directly: for measuring tools, which need frames without
+    // the pause that every speed but the fastest has.
+    void setSlideTiming(int32_t steps, int32_t delayMs) {
+        m_slideSteps = steps;
+        m_slideDelay = delayMs;
+    }
 
     // The game's operations, named as the game's developers know them.
     void mixTiles();
@@ -76,6 +84,12 @@ public:
     void imMouseMove(Qt::KeyboardModifiers keys, int x, int y);
     void sltbarChange();
     void ShowImageClick();
+    void SolveClick();
+    void mvtmTimer();
+    void newClick();
+    void MixClick();
+    void fromFileClick();
+    void NumbersClick();
     void ExitClick();
     void imageFormClosed();
 
@@ -112,6 +126,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void closeImageForm();
+    void returnToIdle();
     void createControls();
     void createMenu();
     void FormCreate();
@@ -135,6 +151,7 @@ private:
     QWidget* m_client = nullptr;
 
     Board m_board;
+    std::unique_ptr<Solver> m_solver;
     Pictures m_pictures;
     RandomEngine m_random;
     bool m_seeded = false;

@@ -99,7 +99,7 @@ TEST_F(StartUp, NumbersGameShowsEveryControlAsDesigned) {
     EXPECT_FALSE(f.ShowImage->isEnabled());
     EXPECT_TRUE(f.Solve->isEnabled());
     EXPECT_TRUE(f.Mix->isEnabled());
-    EXPECT_TRUE(f.Options->isEnabled());
+    EXPECT_TRUE(f.Options->menuAction()->isEnabled());
 
     // Flags and values.
     EXPECT_FALSE(f.gameOn());
