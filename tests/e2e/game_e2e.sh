@@ -16,20 +16,33 @@ fail() {
     exit 1
 }
 
+# The visible window whose title is exactly $1 (xdotool's own match ignores letter case, and the
+# main window "QUILMO" and an error box "quilmo" differ only in that).
+window_named() {
+    local w
+    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        if [ "$(xdotool getwindowname "$w")" = "$1" ]; then
+            echo "$w"
+            return 0
+        fi
+    done
+    return 1
+}
+# Waits up to five seconds for that window.
+wait_window() {
+    local w
+    for _ in $(seq 1 100); do
+        w=$(window_named "$1") && { echo "$w"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
 "$quilmo" >"$work/out.log" 2>&1 &
 pid=$!
-wid=""
-for _ in $(seq 1 200); do
-    wid=$(xdotool search --onlyvisible --name '^QUILMO$' 2>/dev/null | head -n1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.05
-done
-[ -n "$wid" ] || fail "the main window did not appear"
+wid=$(wait_window QUILMO) || fail "the main window did not appear"
 sleep 0.3
-# xdotool matches names without regard to case: compare the error box's exact title here.
-for w in $(xdotool search --onlyvisible --name '^quilmo$' 2>/dev/null); do
-    [ "$(xdotool getwindowname "$w")" = "quilmo" ] && fail "an error box is open"
-done
+window_named quilmo >/dev/null && fail "an error box is open"
 
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 # The colour of one screen pixel, as #RRGGBB.
@@ -68,4 +81,16 @@ kill -0 "$pid" 2>/dev/null && fail "Exit did not end the program"
 if grep -q . "$work/out.log"; then
     grep -v -e 'propagateSizeHints' "$work/out.log" >&2 || true
 fi
-echo "PASS: start-up, a slide and Exit in a real window"
+
+# A folder without a settings file: the error box comes before the main window, which then opens.
+mkdir empty
+cd empty
+"$quilmo" >"$work/out2.log" 2>&1 &
+pid=$!
+box=$(wait_window quilmo) || fail "no error box for a missing settings file"
+window_named QUILMO >/dev/null && fail "the main window came before the error box"
+xdotool windowfocus --sync "$box" 2>/dev/null || true
+xdotool key Return
+wait_window QUILMO >/dev/null || fail "the main window did not open after the error box"
+kill "$pid"
+echo "PASS: start-up, a slide and Exit in a real window; the error box of a missing settings file"
