@@ -1,0 +1,141 @@
+// The board in a real window: slide frames, a whole slide, and solver playback. Run it on an X
+// display of at least 1600 x 1200 (tests/e2e/with-xvfb.sh does that).
+#include "app/dialogs.h"
+#include "app/main_window.h"
+#include "picture/pictures.h"
+#include "solver/solver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+namespace quilmo::bench {
+
+class PrintedDialogs final : public Dialogs {
+public:
+    void showError(QWidget*, const QString& text) override {
+        std::fprintf(stderr, "error box: %s\n", qPrintable(text));
+    }
+};
+
+// A main window, shown, started in a folder of its own.
+class Window {
+public:
+    explicit Window(const std::string& settings) {
+        QDir::setCurrent(m_dir.path());
+        std::ofstream("quilmo.dat", std::ios::binary) << settings;
+        AppServices services;
+        services.dialogs = &m_dialogs;
+        services.seed = 1;
+        form = std::make_unique<TForm1>(services);
+        form->show();
+        QCoreApplication::processEvents();
+    }
+    static std::string path(const char* name) { return QDir::current().filePath(name).toStdString(); }
+    std::unique_ptr<TForm1> form;
+
+private:
+    QTemporaryDir m_dir;
+    PrintedDialogs m_dialogs;
+};
+
+
+// Shared by the benchmarks; main lets it go before the application.
+std::unique_ptr<Window>& bigWindowHolder() {
+    static std::unique_ptr<Window> w;
+    return w;
+}
+
+// A 30 x 30 board cut from a 1200 x 900 picture (tiles of 40 x 30).
+Window& bigPictureWindow() {
+    static std::unique_ptr<Window>& w = bigWindowHolder();
+    if (w) return *w;
+    QTemporaryDir pictures;
+    const QString bmp = pictures.filePath(QStringLiteral("photo.bmp"));
+    QImage photo(1200, 900, kPictureFormat);
+    for (int y = 0; y < 900; ++y)
+        for (int x = 0; x < 1200; ++x) photo.setPixel(x, y, qRgb(x % 256, y % 256, 90));
+    photo.save(bmp, "BMP");
+    w = std::make_unique<Window>("file\r\n" + bmp.toStdString() + "\r\n30\r\n30\r\n0\r\n");
+    TForm1& f = *w->form;
+    // A picture is scaled to the client area: make that 1260 x 960 and build it again.
+    f.resize(1260, 960 + f.height() - f.clientSize().height());
+    QCoreApplication::processEvents();
+    f.newClick();
+    QCoreApplication::processEvents();
+    return *w;
+}
+
+void BM_SlideFrame1200x900(benchmark::State& state) {
+    TForm1& f = *bigPictureWindow().form;
+    if (f.pictures().shown.size() != QSize(1200, 900)) {
+        state.SkipWithError("the screen is too small for a 1200 x 900 picture");
+        return;
+    }
+    f.setSlideTiming(99, 0); // frames only, no pause
+    Board& b = f.board();
+    for (auto _ : state) {
+        const int32_t col = b.blankCol > 1 ? b.blankCol - 1 : b.blankCol + 1;
+        f.slideTile(col, b.blankRow, b.blankCol, b.blankRow);
+    }
+    // Time per frame: each iteration is one slide of 99 frames.
+    state.counters["frame_ms"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * 99 / 1000.0,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_SlideFrame1200x900)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A whole slide at the designed speed: 30 frames with a 1 ms pause after each.
+void BM_Slide30FramesSpeed10(benchmark::State& state) {
+    TForm1& f = *bigPictureWindow().form;
+    f.setSlideTiming(30, 1);
+    Board& b = f.board();
+    for (auto _ : state) {
+        const int32_t row = b.blankRow > 1 ? b.blankRow - 1 : b.blankRow + 1;
+        f.slideTile(b.blankCol, row, b.blankCol, b.blankRow);
+    }
+}
+BENCHMARK(BM_Slide30FramesSpeed10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Playback at the fastest speed of a whole solve of a mixed 30 x 30 numbered board, driven by the
+// real 1 ms timer through the event loop.
+void BM_PlaybackMovesPerSecond30x30(benchmark::State& state) {
+    Window w("numbers\r\n\r\n30\r\n30\r\n0\r\n");
+    TForm1& f = *w.form;
+    int64_t moves = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.newClick();
+        f.mixTiles();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        f.SolveClick();
+        while (f.solveState() != 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        seconds += clock.nsecsElapsed() / 1e9;
+        moves += f.solver().solutionLength();
+    }
+    state.counters["moves_per_s"] = static_cast<double>(moves) / seconds;
+    state.counters["moves"] = static_cast<double>(moves) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PlaybackMovesPerSecond30x30)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace quilmo::bench
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    quilmo::bench::bigWindowHolder().reset();
+    return 0;
+}
