@@ -10,7 +10,8 @@ namespace {
 void BM_RedrawBoard30x30(benchmark::State& state) {
     QImage photo(1200, 900, kPictureFormat);
     for (int y = 0; y < 900; ++y)
-        for (int x = 0; x < 1200; ++x) photo.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+        for (int x = 0; x < 1200; ++x)
+            photo.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
     Pictures pictures;
     makeFilePicture(pictures, photo, 30, 30, 1260, 960);
     Board board;

@@ -38,14 +38,15 @@ public:
         form->show();
         QCoreApplication::processEvents();
     }
-    static std::string path(const char* name) { return QDir::current().filePath(name).toStdString(); }
+    static std::string path(const char* name) {
+        return QDir::current().filePath(name).toStdString();
+    }
     std::unique_ptr<TForm1> form;
 
 private:
     QTemporaryDir m_dir;
     PrintedDialogs m_dialogs;
 };
-
 
 // Shared by the benchmarks; main lets it go before the application.
 std::unique_ptr<Window>& bigWindowHolder() {
@@ -61,7 +62,8 @@ Window& bigPictureWindow() {
     const QString bmp = pictures.filePath(QStringLiteral("photo.bmp"));
     QImage photo(1200, 900, kPictureFormat);
     for (int y = 0; y < 900; ++y)
-        for (int x = 0; x < 1200; ++x) photo.setPixel(x, y, qRgb(x % 256, y % 256, 90));
+        for (int x = 0; x < 1200; ++x)
+            photo.setPixel(x, y, qRgb(x % 256, y % 256, 90));
     photo.save(bmp, "BMP");
     w = std::make_unique<Window>("file\r\n" + bmp.toStdString() + "\r\n30\r\n30\r\n0\r\n");
     TForm1& f = *w->form;
@@ -86,9 +88,9 @@ void BM_SlideFrame1200x900(benchmark::State& state) {
         f.slideTile(col, b.blankRow, b.blankCol, b.blankRow);
     }
     // Time per frame: each iteration is one slide of 99 frames.
-    state.counters["frame_ms"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 99 / 1000.0,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["frame_ms"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 99 / 1000.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SlideFrame1200x900)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -119,14 +121,18 @@ void BM_PlaybackMovesPerSecond30x30(benchmark::State& state) {
         QElapsedTimer clock;
         clock.start();
         f.SolveClick();
-        while (f.solveState() != 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        while (f.solveState() != 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         seconds += clock.nsecsElapsed() / 1e9;
         moves += f.solver().solutionLength();
     }
     state.counters["moves_per_s"] = static_cast<double>(moves) / seconds;
     state.counters["moves"] = static_cast<double>(moves) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PlaybackMovesPerSecond30x30)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PlaybackMovesPerSecond30x30)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace quilmo::bench
 

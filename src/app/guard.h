@@ -11,8 +11,7 @@ namespace quilmo {
 // Every event handler is entered through here. An error thrown inside skips the rest of the
 // handler and is shown in the standard error box; no exception ever reaches Qt's event loop.
 // Returns false when the handler was cut short.
-template <typename Handler>
-bool guarded(Dialogs& dialogs, QWidget* parent, Handler&& handler) {
+template <typename Handler> bool guarded(Dialogs& dialogs, QWidget* parent, Handler&& handler) {
     try {
         std::forward<Handler>(handler)();
         return true;

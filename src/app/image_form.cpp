@@ -20,7 +20,8 @@ void TImageForm::showPicture(const QImage& picture, int width, int height) {
     resize(width, height);
     im->setGeometry(0, 0, width, height);
     if (width > 0 && height > 0 && !picture.isNull())
-        im->setPicture(picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        im->setPicture(
+            picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     else
         im->setPicture(QImage());
 }

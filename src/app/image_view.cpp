@@ -47,7 +47,9 @@ void ImageView::mousePressEvent(QMouseEvent* event) {
 }
 
 // A fast second click is still a click on a tile.
-void ImageView::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void ImageView::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 void ImageView::mouseMoveEvent(QMouseEvent* event) {
     if (onMouseMove) {

@@ -78,7 +78,8 @@ QPixmap bestTimeBadge() {
 void pauseAfterFrame(int32_t ms) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end) std::this_thread::yield();
+    while (Clock::now() < end)
+        std::this_thread::yield();
 }
 
 QRect cellRect(int32_t col, int32_t row, int32_t tw, int32_t th) {
@@ -133,7 +134,8 @@ void TForm1::createControls() {
     tml->setGeometry(2, 2, 49, 25);
     tml->setFont(serifFont(19));
 
-    maxl = makeLabel(m_client, "maxl", QStringLiteral("Speed:  max"), {70, 7, 57, 15}, serifFont(12));
+    maxl =
+        makeLabel(m_client, "maxl", QStringLiteral("Speed:  max"), {70, 7, 57, 15}, serifFont(12));
 
     sltbar = new QSlider(Qt::Horizontal, m_client);
     sltbar->setObjectName(QStringLiteral("sltbar"));
@@ -235,7 +237,8 @@ void TForm1::createMenu() {
 
     // A tick item keeps its tick when clicked; only the handlers decide which source is ticked.
     for (QAction* tick : {fromFile, Numbers})
-        connect(tick, &QAction::triggered, tick, [tick](bool checked) { tick->setChecked(!checked); });
+        connect(tick, &QAction::triggered, tick,
+                [tick](bool checked) { tick->setChecked(!checked); });
     connect(ShowImage, &QAction::triggered, this, [this] { handle([this] { ShowImageClick(); }); });
     connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
     connect(Solve, &QAction::triggered, this, [this] { handle([this] { SolveClick(); }); });
@@ -274,9 +277,7 @@ void TForm1::readSettings() {
     if (mode == "file") {
         Numbers->setChecked(false);
         fromFile->setChecked(true);
-        titlel->setText(QString::fromLocal8Bit(afterLast(m_imageName, '/')));
-        titlel->adjustSize();
-        titlel->show();
+        showTitle();
         ShowImage->setEnabled(true);
     } else {
         Numbers->setChecked(true);
@@ -303,7 +304,8 @@ void TForm1::ensureUsableBoard() {
 }
 
 void TForm1::seedRandom() {
-    m_random.seed(m_seed ? *m_seed : static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    m_random.seed(m_seed ? *m_seed
+                         : static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     m_seeded = true;
 }
 
@@ -337,13 +339,21 @@ void TForm1::ExitClick() {
 
 // ---- Geometry of the window ----
 
-int TForm1::menuBarHeight() const { return menuBar()->sizeHint().height(); }
+int TForm1::menuBarHeight() const {
+    return menuBar()->sizeHint().height();
+}
 
-QSize TForm1::clientSize() const { return size() - QSize(0, menuBarHeight()); }
+QSize TForm1::clientSize() const {
+    return size() - QSize(0, menuBarHeight());
+}
 
-void TForm1::setClientSize(int width, int height) { resize(width, height + menuBarHeight()); }
+void TForm1::setClientSize(int width, int height) {
+    resize(width, height + menuBarHeight());
+}
 
-QSize TForm1::frameExtra() const { return frameGeometry().size() - size(); }
+QSize TForm1::frameExtra() const {
+    return frameGeometry().size() - size();
+}
 
 QRect TForm1::screenArea() const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -361,12 +371,13 @@ void TForm1::fitWindow() {
     const QImage& shown = m_pictures.shown;
     im->resize(shown.size());
     im->setPicture(shown);
-    m_client->setMinimumSize(shown.width() + 2 * kPictureMargin, shown.height() + 2 * kPictureMargin);
+    m_client->setMinimumSize(shown.width() + 2 * kPictureMargin,
+                             shown.height() + 2 * kPictureMargin);
     const QRect area = screenArea();
     const QSize extra = frameExtra();
-    const WindowFit fit = fitWindowGeometry(shown.width(), shown.height(), extra.width(),
-                                            extra.height() + menuBarHeight(), area.width(),
-                                            area.height());
+    const WindowFit fit =
+        fitWindowGeometry(shown.width(), shown.height(), extra.width(),
+                          extra.height() + menuBarHeight(), area.width(), area.height());
     setClientSize(fit.clientW, fit.clientH);
     move(area.left() + fit.left, area.top() + fit.top);
 }
@@ -436,8 +447,8 @@ void TForm1::imMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
 void TForm1::imMouseMove(Qt::KeyboardModifiers, int x, int y) {
     int32_t col = 0;
     int32_t row = 0;
-    const bool movable = m_solveState == 0 && cellUnderMouse(x, y, col, row) &&
-                         isNextToBlank(m_board, col, row);
+    const bool movable =
+        m_solveState == 0 && cellUnderMouse(x, y, col, row) && isNextToBlank(m_board, col, row);
     im->setCursor(movable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
@@ -452,7 +463,8 @@ void TForm1::slideTile(int32_t tileCol, int32_t tileRow, int32_t toCol, int32_t 
         grabTile(m_pictures, tileCol, tileRow);
         for (int32_t k = 1; k <= m_slideSteps; ++k) {
             const int32_t off = slideOffset(k, size, m_slideSteps);
-            drawSlideFrame(m_pictures, slideFrame(dir, tileCol, tileRow, toCol, toRow, tw, th, off));
+            drawSlideFrame(m_pictures,
+                           slideFrame(dir, tileCol, tileRow, toCol, toRow, tw, th, off));
             im->updateRect(m_pictures.shown, dirty);
             if (m_slideDelay > 0) pauseAfterFrame(m_slideDelay);
         }
@@ -476,12 +488,11 @@ void TForm1::ShowImageClick() {
     m_imageForm->setWindowTitle(titlel->text());
     // A window that has never been shown has no frame yet; it will get the same kind of frame as
     // the main window.
-    const int frameW = std::max(m_imageForm->frameGeometry().width() - m_imageForm->width(),
-                                frameExtra().width());
+    const int frameW =
+        std::max(m_imageForm->frameGeometry().width() - m_imageForm->width(), frameExtra().width());
     const int mainOuterW = frameGeometry().width();
-    const ImageWindowSize size = imageWindowSize(area.width(), mainOuterW, frameW,
-                                                 m_pictures.source.width(),
-                                                 m_pictures.source.height());
+    const ImageWindowSize size = imageWindowSize(
+        area.width(), mainOuterW, frameW, m_pictures.source.width(), m_pictures.source.height());
     m_imageForm->showPicture(m_pictures.source, size.width, size.height);
     // Right of the main window; a window given its minimum size stays on the screen.
     const int left = std::max(0, std::min(mainOuterW, area.width() - size.width - frameW));
@@ -589,41 +600,40 @@ void TForm1::MixClick() {
     m_gameOn = false;
 }
 
-void TForm1::NumbersClick() {
+void TForm1::NumbersClick() { switchSource(false); }
+
+void TForm1::fromFileClick() { switchSource(true); }
+
+// Both source commands: the same steps around a different picture. A picture that fails to build
+// stops the command there, with the tick already moved.
+void TForm1::switchSource(bool file) {
     tml->setText(QStringLiteral("00:00"));
     closeImageForm();
-    mvtm->stop();
-    Numbers->setChecked(true);
-    fromFile->setChecked(false);
+    if (!file) mvtm->stop();
+    Numbers->setChecked(!file);
+    fromFile->setChecked(file);
     m_solveState = 0;
     setSolverCount(QString());
     setSolverText(QString());
     Solve->setText(QStringLiteral("Solve"));
-    makeNumbersPicture();
+    if (file)
+        loadPicture();
+    else
+        makeNumbersPicture();
     resetBoard(m_board);
     drawGridLines();
-    titlel->hide();
-    ShowImage->setEnabled(false);
+    if (file)
+        showTitle();
+    else
+        titlel->hide();
+    ShowImage->setEnabled(file);
     returnToIdle();
 }
 
-void TForm1::fromFileClick() {
-    tml->setText(QStringLiteral("00:00"));
-    closeImageForm();
-    Numbers->setChecked(false);
-    fromFile->setChecked(true);
-    m_solveState = 0;
-    setSolverCount(QString());
-    setSolverText(QString());
-    Solve->setText(QStringLiteral("Solve"));
-    loadPicture();
-    resetBoard(m_board);
-    drawGridLines();
+void TForm1::showTitle() {
     titlel->setText(QString::fromLocal8Bit(afterLast(m_imageName, '/')));
     titlel->adjustSize();
     titlel->show();
-    ShowImage->setEnabled(true);
-    returnToIdle();
 }
 
 // ---- Solver labels ----

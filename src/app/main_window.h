@@ -127,6 +127,8 @@ protected:
 
 private:
     void closeImageForm();
+    void switchSource(bool file);
+    void showTitle();
     void returnToIdle();
     void createControls();
     void createMenu();

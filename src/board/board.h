@@ -38,7 +38,9 @@ constexpr bool isValidGrid(int32_t rows, int32_t cols) {
 }
 
 // Home of tile v (1..rows*cols-1) on a grid with `cols` columns.
-constexpr Cell homeOf(int32_t v, int32_t cols) { return Cell{(v - 1) % cols + 1, (v - 1) / cols + 1}; }
+constexpr Cell homeOf(int32_t v, int32_t cols) {
+    return Cell{(v - 1) % cols + 1, (v - 1) / cols + 1};
+}
 
 // All tiles home, the blank bottom-right. Requires a valid grid.
 void resetBoard(Board& board);

@@ -17,7 +17,8 @@ SlideFrame slideFrame(SlideDirection dir, int32_t c, int32_t r, int32_t toC, int
     case SlideDirection::Left:
         return {{(c - 1) * tw - off, (toR - 1) * th, c * tw - off, toR * th},
                 {c * tw - off, (r - 1) * th, c * tw, r * th}};
-    case SlideDirection::None: break;
+    case SlideDirection::None:
+        break;
     }
     return {};
 }

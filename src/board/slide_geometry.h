@@ -17,7 +17,9 @@ struct Rect {
 };
 
 // Floating-point to integer the way the game does it everywhere: nearest, ties to even.
-inline int32_t roundEven(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+inline int32_t roundEven(double v) {
+    return static_cast<int32_t>(std::nearbyint(v));
+}
 
 enum class SlideDirection { None, Down, Up, Right, Left };
 

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <memory>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace quilmo {
 
@@ -71,7 +71,8 @@ int decodeJpeg(std::FILE* file, QImage* picture) {
     }
     if (cmyk) cmykRow = static_cast<JSAMPLE*>(std::malloc(info.output_width * 4u));
     while (info.output_scanline < info.output_height) {
-        auto* line = reinterpret_cast<QRgb*>(picture->scanLine(static_cast<int>(info.output_scanline)));
+        auto* line =
+            reinterpret_cast<QRgb*>(picture->scanLine(static_cast<int>(info.output_scanline)));
         JSAMPROW row = cmyk ? cmykRow : reinterpret_cast<JSAMPROW>(line);
         jpeg_read_scanlines(&info, &row, 1);
         if (cmyk) cmykToRgb32(cmykRow, line, info.output_width);

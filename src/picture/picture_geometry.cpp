@@ -19,7 +19,9 @@ int32_t numberDigits(int32_t rows, int32_t cols) {
     return static_cast<int32_t>(std::trunc(std::log10(static_cast<double>(n)))) + 1;
 }
 
-int32_t centredPosition(int32_t screen, int32_t window) { return std::max((screen - window) / 2, 0); }
+int32_t centredPosition(int32_t screen, int32_t window) {
+    return std::max((screen - window) / 2, 0);
+}
 
 WindowFit fitWindowGeometry(int32_t picW, int32_t picH, int32_t frameW, int32_t frameH,
                             int32_t screenW, int32_t screenH) {

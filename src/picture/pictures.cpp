@@ -40,7 +40,8 @@ QFont numeralFont(int32_t cellHeight) {
 } // namespace
 
 void ensureSize(QImage& picture, int32_t width, int32_t height) {
-    if (picture.width() != width || picture.height() != height || picture.format() != kPictureFormat)
+    if (picture.width() != width || picture.height() != height ||
+        picture.format() != kPictureFormat)
         picture = QImage(std::max(width, 0), std::max(height, 0), kPictureFormat);
 }
 

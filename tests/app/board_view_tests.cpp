@@ -62,7 +62,8 @@ TEST_F(BoardView, ATallGridIsHeldAtTheScreenAndScrolls) {
     QCoreApplication::processEvents();
     auto* scroll = f.findChild<QScrollArea*>();
     ASSERT_NE(scroll, nullptr);
-    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the bottom of the board can be reached";
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0)
+        << "the bottom of the board can be reached";
     f.hide();
 }
 

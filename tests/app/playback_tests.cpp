@@ -82,7 +82,8 @@ TEST_F(Playback, PauseKeepsThePlaceAndContinueGoesOn) {
     f.SolveClick();
     f.mvtm->stop();
     ASSERT_GT(f.solver().solutionLength(), 20);
-    for (int i = 0; i < 17; ++i) f.mvtmTimer();
+    for (int i = 0; i < 17; ++i)
+        f.mvtmTimer();
     f.SolveClick();
     EXPECT_EQ(f.solveState(), -1);
     EXPECT_EQ(f.Solve->text(), "Continue");
@@ -149,7 +150,8 @@ TEST_F(Playback, AfterTheEndTheBoardWaitsForANewGame) {
     f.mixTiles();
     f.SolveClick();
     f.mvtm->stop();
-    while (f.solveState() != 0) f.mvtmTimer();
+    while (f.solveState() != 0)
+        f.mvtmTimer();
     EXPECT_FALSE(f.im->isEnabled());
     EXPECT_FALSE(f.Solve->isEnabled());
     EXPECT_FALSE(f.Mix->isEnabled());
@@ -165,10 +167,12 @@ TEST_F(Playback, TheTimerPlaysTheSolveToTheEnd) {
     f.SolveClick();
     QElapsedTimer clock;
     clock.start();
-    while (f.solveState() != 0 && clock.elapsed() < 20000) QCoreApplication::processEvents();
+    while (f.solveState() != 0 && clock.elapsed() < 20000)
+        QCoreApplication::processEvents();
     ASSERT_EQ(f.solveState(), 0);
     EXPECT_TRUE(isSolved(f.board()));
-    EXPECT_EQ(f.soltL->text(), QStringLiteral("solved in %1 moves").arg(f.solver().solutionLength()));
+    EXPECT_EQ(f.soltL->text(),
+              QStringLiteral("solved in %1 moves").arg(f.solver().solutionLength()));
 }
 
 TEST_F(Playback, MixAgainKeepsTheGameIdle) {

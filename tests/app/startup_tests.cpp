@@ -12,9 +12,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <cstdlib>
 #include <set>
 #include <sys/stat.h>
 
@@ -26,7 +26,8 @@ void expectValidBoard(const Board& b) {
     ASSERT_TRUE(isValidGrid(b.rows, b.cols)) << b.rows << "x" << b.cols;
     std::set<int32_t> seen;
     for (int32_t r = 1; r <= b.rows; ++r)
-        for (int32_t c = 1; c <= b.cols; ++c) seen.insert(b.at(r, c));
+        for (int32_t c = 1; c <= b.cols; ++c)
+            seen.insert(b.at(r, c));
     EXPECT_EQ(static_cast<int32_t>(seen.size()), b.rows * b.cols);
     EXPECT_EQ(*seen.begin(), 0);
     EXPECT_EQ(*seen.rbegin(), b.rows * b.cols - 1);
@@ -78,14 +79,17 @@ TEST_F(StartUp, NumbersGameShowsEveryControlAsDesigned) {
 
     // The menu tree: captions and names.
     QStringList bar;
-    for (QAction* a : f.menuBar()->actions()) bar << a->text();
+    for (QAction* a : f.menuBar()->actions())
+        bar << a->text();
     EXPECT_EQ(bar, (QStringList{"New", "Tools", "Options", "Help", "Exit"}));
     auto captions = [](QMenu* m) {
         QStringList l;
-        for (QAction* a : m->actions()) l << a->text();
+        for (QAction* a : m->actions())
+            l << a->text();
         return l;
     };
-    EXPECT_EQ(captions(f.Tools1), (QStringList{"Mix again", "Show Image", "Solve", "Show Best Time"}));
+    EXPECT_EQ(captions(f.Tools1),
+              (QStringList{"Mix again", "Show Image", "Solve", "Show Best Time"}));
     EXPECT_EQ(captions(f.Options), (QStringList{"Source", "Image's File", "Grid", "Best Time"}));
     EXPECT_EQ(captions(f.Image), (QStringList{"File", "Numbers"}));
     EXPECT_EQ(captions(f.Hint1), (QStringList{"About"}));
@@ -159,8 +163,8 @@ TEST_F(StartUp, SpeedLineIsHeldWithinTheBar) {
     struct Case {
         int line, position, steps, delay;
     };
-    for (const Case& c : {Case{40, 33, 99, 1}, Case{-5, 0, 3, 0}, Case{0, 0, 3, 0}, Case{1, 1, 3, 1},
-                          Case{10, 10, 30, 1}, Case{33, 33, 99, 1}}) {
+    for (const Case& c : {Case{40, 33, 99, 1}, Case{-5, 0, 3, 0}, Case{0, 0, 3, 0},
+                          Case{1, 1, 3, 1}, Case{10, 10, 30, 1}, Case{33, 33, 99, 1}}) {
         writeNumbersSettings(4, 4, c.line);
         TForm1& f = start();
         EXPECT_EQ(f.sltbar->value(), c.position) << c.line;
@@ -230,8 +234,10 @@ TEST_F(StartUp, BadSettingsFilesStopWithTheirMessage) {
         {"letters in cols", "numbers\r\n\r\n5\r\nfour\r\n10\r\n", false,
          "'four' is not a valid integer value."},
         {"no speed line", "numbers\r\n\r\n5\r\n6\r\n", false, "'' is not a valid integer value."},
-        {"Ctrl+Z ends the file", "numbers\r\n\r\n5\r\n\x1a" "6\r\n10\r\n", false,
-         "'' is not a valid integer value."},
+        {"Ctrl+Z ends the file",
+         "numbers\r\n\r\n5\r\n\x1a"
+         "6\r\n10\r\n",
+         false, "'' is not a valid integer value."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,7 +20,8 @@ Board makeBoard(int32_t rows, int32_t cols) {
 std::vector<int32_t> inUse(const Board& b) {
     std::vector<int32_t> v;
     for (int32_t r = 1; r <= b.rows; ++r)
-        for (int32_t c = 1; c <= b.cols; ++c) v.push_back(b.at(r, c));
+        for (int32_t c = 1; c <= b.cols; ++c)
+            v.push_back(b.at(r, c));
     return v;
 }
 
@@ -70,8 +71,10 @@ TEST(StepBlank, ReflectsAStepThatWouldLeaveTheGrid) {
     for (const Case& c : cases) {
         Board b = makeBoard(4, 5);
         // Move the blank to the starting cell along a path of real moves.
-        while (b.blankRow > c.blankRow) stepBlank(b, 0);
-        while (b.blankCol > c.blankCol) stepBlank(b, 2);
+        while (b.blankRow > c.blankRow)
+            stepBlank(b, 0);
+        while (b.blankCol > c.blankCol)
+            stepBlank(b, 2);
         ASSERT_EQ(b.blankRow, c.blankRow);
         ASSERT_EQ(b.blankCol, c.blankCol);
         const int32_t moved = b.at(c.wantRow, c.wantCol);
@@ -91,7 +94,8 @@ TEST(MixTiles, KeepsAPermutationAndTheBlankWhereItIs) {
             mixTiles(b, rows * cols * 10, random);
             std::vector<int32_t> cells = inUse(b);
             std::sort(cells.begin(), cells.end());
-            for (int32_t i = 0; i < rows * cols; ++i) ASSERT_EQ(cells[i], i);
+            for (int32_t i = 0; i < rows * cols; ++i)
+                ASSERT_EQ(cells[i], i);
             EXPECT_EQ(b.at(b.blankRow, b.blankCol), 0);
         }
     }
@@ -171,7 +175,8 @@ TEST(IsSolved, SpotsPositionsThatAreNotInOrder) {
     Board shifted = makeBoard(3, 3);
     int32_t v = 0;
     for (int32_t r = 1; r <= 3; ++r)
-        for (int32_t c = 1; c <= 3; ++c) shifted.at(r, c) = v++;
+        for (int32_t c = 1; c <= 3; ++c)
+            shifted.at(r, c) = v++;
     shifted.blankRow = 1;
     shifted.blankCol = 1;
     EXPECT_FALSE(isSolved(shifted));

@@ -9,7 +9,8 @@ namespace {
 
 std::vector<int32_t> offsets(int32_t size, int32_t steps) {
     std::vector<int32_t> v;
-    for (int32_t k = 1; k <= steps; ++k) v.push_back(slideOffset(k, size, steps));
+    for (int32_t k = 1; k <= steps; ++k)
+        v.push_back(slideOffset(k, size, steps));
     return v;
 }
 
@@ -23,7 +24,8 @@ TEST(SlideOffset, FramesRoundToTheNearestEvenOnTies) {
 
 TEST(SlideOffset, LastFrameIsTheWholeTile) {
     for (int32_t size : {1, 3, 20, 50, 151})
-        for (int32_t steps : {3, 30, 99}) EXPECT_EQ(slideOffset(steps, size, steps), size);
+        for (int32_t steps : {3, 30, 99})
+            EXPECT_EQ(slideOffset(steps, size, steps), size);
 }
 
 TEST(SlideDirection, ColumnsDecideBeforeRows) {
@@ -47,8 +49,8 @@ TEST(SlideFrame, RectanglesOfEachDirection) {
         {1, 2, {30, 30, 70, 60}, {70, 30, 80, 60}}, // left
     };
     for (const Case& c : cases) {
-        const SlideFrame f = slideFrame(slideDirection(2, 2, c.toC, c.toR), 2, 2, c.toC, c.toR, 40,
-                                        30, 10);
+        const SlideFrame f =
+            slideFrame(slideDirection(2, 2, c.toC, c.toR), 2, 2, c.toC, c.toR, 40, 30, 10);
         EXPECT_EQ(f.tile, c.tile) << c.toC << "," << c.toR;
         EXPECT_EQ(f.strip, c.strip) << c.toC << "," << c.toR;
     }

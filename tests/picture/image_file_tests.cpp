@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <vector>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace quilmo {
 namespace {
@@ -25,7 +25,8 @@ protected:
         QImage img(40, 30, QImage::Format_RGB32);
         img.fill(qRgb(200, 40, 40));
         for (int x = 20; x < 40; ++x)
-            for (int y = 0; y < 30; ++y) img.setPixel(x, y, qRgb(40, 40, 200));
+            for (int y = 0; y < 30; ++y)
+                img.setPixel(x, y, qRgb(40, 40, 200));
         EXPECT_TRUE(img.save(QString::fromStdString(path(name)), format, 95));
         return path(name);
     }
@@ -62,14 +63,16 @@ TEST_F(ImageFile, ErrorsNameTheFileOrTheForm) {
     EXPECT_EQ(message("", false), "Cannot open file ");
     EXPECT_EQ(message(jpg, false), "Bitmap image is not valid");
     EXPECT_EQ(message(bmp, true), "JPEG error #" + std::to_string(JERR_NO_SOI));
-    EXPECT_EQ(message(dir.path().toStdString(), false), "Cannot open file " + dir.path().toStdString());
+    EXPECT_EQ(message(dir.path().toStdString(), false),
+              "Cannot open file " + dir.path().toStdString());
 }
 
 TEST_F(ImageFile, TruncatedJpegStillDecodes) {
     // Large enough that the cut falls in the picture data, not in the header.
     QImage big(400, 300, QImage::Format_RGB32);
     for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 400; ++x) big.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+        for (int x = 0; x < 400; ++x)
+            big.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
     const std::string jpg = path("cut.jpg");
     ASSERT_TRUE(big.save(QString::fromStdString(jpg), "JPG", 90));
     QFile f(QString::fromStdString(jpg));

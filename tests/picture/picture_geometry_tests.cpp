@@ -10,10 +10,10 @@ TEST(NumberTileSize, TakesTheLargerQuotientCappedAtFifty) {
         int32_t clientW, clientH, rows, cols, want;
     };
     const Case cases[] = {
-        {666, 580, 4, 4, 50},   // quotients 151 and 130
-        {400, 260, 30, 30, 11}, // 340/30 = 11 beats 200/30 = 6
-        {400, 260, 30, 2, 50},  // a tall grid: the column quotient wins
-        {160, 700, 3, 5, 50},   // 20 across, 213 down
+        {666, 580, 4, 4, 50},               // quotients 151 and 130
+        {400, 260, 30, 30, 11},             // 340/30 = 11 beats 200/30 = 6
+        {400, 260, 30, 2, 50},              // a tall grid: the column quotient wins
+        {160, 700, 3, 5, 50},               // 20 across, 213 down
         {100, 100, 30, 30, kMinNumberTile}, // shrunk below a pixel a tile
         {61, 61, 2, 2, kMinNumberTile},
     };
@@ -33,36 +33,32 @@ TEST(NumberDigits, DigitsOfTheHighestTile) {
     // Every grid: the digit count is that of rows*cols-1.
     for (int32_t r = 2; r <= 30; ++r)
         for (int32_t c = 2; c <= 30; ++c)
-            EXPECT_EQ(numberDigits(r, c),
-                      static_cast<int32_t>(std::to_string(r * c - 1).size()));
+            EXPECT_EQ(numberDigits(r, c), static_cast<int32_t>(std::to_string(r * c - 1).size()));
 }
 
 TEST(FitWindowGeometry, ClientIsPicturePlusMarginsWithinTheLimits) {
-    // 200 x 200 picture, no frame, 1280 x 1024 screen: client 260 x 260, widened to 400.
-    WindowFit f = fitWindowGeometry(200, 200, 0, 0, 1280, 1024);
-    EXPECT_EQ(f.outerW, 400);
-    EXPECT_EQ(f.outerH, 260);
-    EXPECT_EQ(f.clientW, 400);
-    EXPECT_EQ(f.left, 440);
-    EXPECT_EQ(f.top, 382);
-
-    // With a frame of 8 x 54 the outer size counts it.
-    f = fitWindowGeometry(604, 452, 8, 54, 1280, 1024);
-    EXPECT_EQ(f.clientW, 664);
-    EXPECT_EQ(f.clientH, 512);
-    EXPECT_EQ(f.outerW, 672);
-    EXPECT_EQ(f.outerH, 566);
-
-    // A 30 x 2 grid of 50-pixel tiles is taller than the screen: held at the screen, at top 0.
-    f = fitWindowGeometry(100, 1500, 0, 20, 1280, 1024);
-    EXPECT_EQ(f.outerH, 1024);
-    EXPECT_EQ(f.clientH, 1004);
-    EXPECT_EQ(f.top, 0);
-
-    // Very small: at least 400 x 120.
-    f = fitWindowGeometry(16, 16, 0, 0, 1280, 1024);
-    EXPECT_EQ(f.outerW, 400);
-    EXPECT_EQ(f.outerH, 120);
+    struct Case {
+        const char* what;
+        int32_t picW, picH, frameW, frameH;
+        WindowFit want;
+    };
+    // On a 1280 x 1024 screen.
+    const Case cases[] = {
+        {"widened to the least width", 200, 200, 0, 0, {400, 260, 400, 260, 440, 382}},
+        {"the frame counts", 604, 452, 8, 54, {664, 512, 672, 566, 304, 229}},
+        {"taller than the screen", 100, 1500, 0, 20, {400, 1004, 400, 1024, 440, 0}},
+        {"at least 400 x 120", 16, 16, 0, 0, {400, 120, 400, 120, 440, 452}},
+        {"wider than the screen", 1500, 100, 10, 30, {1270, 160, 1280, 190, 0, 417}},
+    };
+    for (const Case& c : cases) {
+        const WindowFit f = fitWindowGeometry(c.picW, c.picH, c.frameW, c.frameH, 1280, 1024);
+        EXPECT_EQ(f.clientW, c.want.clientW) << c.what;
+        EXPECT_EQ(f.clientH, c.want.clientH) << c.what;
+        EXPECT_EQ(f.outerW, c.want.outerW) << c.what;
+        EXPECT_EQ(f.outerH, c.want.outerH) << c.what;
+        EXPECT_EQ(f.left, c.want.left) << c.what;
+        EXPECT_EQ(f.top, c.want.top) << c.what;
+    }
 }
 
 TEST(CentredPosition, NeverNegative) {
@@ -86,7 +82,8 @@ TEST(ImageWindowSize, RoomDecidesTheWidthAndTheHeightFollows) {
         {1000, 1000, 0, 0, 0, 0, 0}, // no picture
     };
     for (const Case& c : cases) {
-        const ImageWindowSize s = imageWindowSize(c.screenW, c.mainOuterW, c.frameW, c.srcW, c.srcH);
+        const ImageWindowSize s =
+            imageWindowSize(c.screenW, c.mainOuterW, c.frameW, c.srcW, c.srcH);
         EXPECT_EQ(s.width, c.wantW) << c.mainOuterW << " " << c.srcW << "x" << c.srcH;
         EXPECT_EQ(s.height, c.wantH) << c.mainOuterW << " " << c.srcW << "x" << c.srcH;
     }
@@ -100,9 +97,8 @@ TEST(ScaledPictureSize, ByTheLongerSideTiesToEven) {
         {1024, 768, 666, 580, 606, 454}, // 454.5 goes to the even 454
         {768, 1024, 666, 580, 390, 520}, // portrait: by the height
         {500, 500, 666, 580, 606, 606},  // square counts as landscape
-        {501, 500, 666, 580, 606, 605},
-        {499, 500, 666, 580, 519, 520},
-        {10, 5, 666, 580, 606, 303},     // enlarged as well as reduced
+        {501, 500, 666, 580, 606, 605},  {499, 500, 666, 580, 519, 520},
+        {10, 5, 666, 580, 606, 303}, // enlarged as well as reduced
     };
     for (const Case& c : cases) {
         const PictureSize s = scaledPictureSize(c.w, c.h, c.cw, c.ch);

@@ -65,7 +65,8 @@ TEST(NumbersPicture, FourByFourInTheDesignedWindow) {
         EXPECT_NEAR(top, 50 - 1 - bottom, 8) << "tile " << cell + 1;
     }
     for (int y = 150; y < 200; ++y)
-        for (int x = 150; x < 200; ++x) ASSERT_EQ(p.source.pixel(x, y), kWhite);
+        for (int x = 150; x < 200; ++x)
+            ASSERT_EQ(p.source.pixel(x, y), kWhite);
 }
 
 TEST(NumbersPicture, LargestGridStillDrawsItsNumerals) {
@@ -75,7 +76,8 @@ TEST(NumbersPicture, LargestGridStillDrawsItsNumerals) {
     EXPECT_EQ(p.source.size(), QSize(330, 330));
     int notTeal = 0;
     for (int y = 0; y < 11; ++y)
-        for (int x = 0; x < 11; ++x) notTeal += p.source.pixel(x, y) != kTeal;
+        for (int x = 0; x < 11; ++x)
+            notTeal += p.source.pixel(x, y) != kTeal;
     EXPECT_GT(notTeal, 0);
 }
 
@@ -112,7 +114,8 @@ TEST(GridLines, TwoPixelsBetweenTilesOneAtTheEdges) {
 TEST(GridLines, TinyTilesTurnWhite) {
     Pictures two = colouredPictures(3, 5, 2, 2);
     drawGridLines(two, 3, 5);
-    for (int y = 0; y < two.shown.height(); ++y) EXPECT_TRUE(rowAllWhite(two.shown, y));
+    for (int y = 0; y < two.shown.height(); ++y)
+        EXPECT_TRUE(rowAllWhite(two.shown, y));
 
     Pictures three = colouredPictures(2, 4, 3, 7);
     drawGridLines(three, 2, 4);
@@ -145,7 +148,8 @@ TEST(RedrawCells, EveryCellShowsItsTileAndTheBlankIsFound) {
                 EXPECT_EQ(inside, kWhite);
             } else {
                 const Cell home = homeOf(v, 4);
-                EXPECT_EQ(inside, p.source.pixel((home.col - 1) * 20 + 10, (home.row - 1) * 15 + 7));
+                EXPECT_EQ(inside,
+                          p.source.pixel((home.col - 1) * 20 + 10, (home.row - 1) * 15 + 7));
             }
         }
     EXPECT_EQ(p.shown.pixel(0, 0), kWhite); // lines drawn
