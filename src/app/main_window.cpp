@@ -176,6 +176,10 @@ void TForm1::createControls() {
         handle([&] { imMouseMove(k, x, y); });
     };
 
+    // The speed bar comes first in the tab order, then the Start button.
+    QWidget::setTabOrder(sltbar, tml);
+    sltbar->setFocus();
+
     titlel = makeLabel(m_client, "titlel", QString(), {8, 552, 3, 15}, serifFont(13, true));
 
     mvtm = new QTimer(this);
