@@ -21,7 +21,7 @@ void TImageForm::showPicture(const QImage& picture, int width, int height) {
     im->setGeometry(0, 0, width, height);
     if (width > 0 && height > 0 && !picture.isNull())
         im->setPicture(
-            picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     else
         im->setPicture(QImage());
 }

@@ -36,6 +36,8 @@ namespace {
 // Size of the window's client area as designed, before any picture has been fitted.
 constexpr int kDesignClientW = 666;
 constexpr int kDesignClientH = 580;
+// How long the window system gets to put a frame round the new window.
+constexpr int kFrameSettleMs = 50;
 // Grid of a start-up that stopped before a valid size was read: the default board.
 constexpr int32_t kFallbackSide = 4;
 
@@ -145,7 +147,7 @@ void TForm1::createControls() {
     sltbar->setTickPosition(QSlider::TicksBelow);
     sltbar->setTickInterval(1);
     sltbar->setSingleStep(1);
-    sltbar->setPageStep(3);
+    sltbar->setPageStep(2);
     connect(sltbar, &QSlider::valueChanged, this, [this] { handle([this] { sltbarChange(); }); });
 
     minl = makeLabel(m_client, "minl", QStringLiteral("min"), {224, 7, 18, 15}, serifFont(12));
@@ -197,6 +199,8 @@ void TForm1::createControls() {
 void TForm1::createMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menu"));
+    // The menu bar keeps the desktop's menu font, like its drop-down menus, not the window's.
+    bar->setFont(QApplication::font("QMenuBar"));
     auto item = [this](const char* name, const QString& caption) {
         auto* action = new QAction(caption, this);
         action->setObjectName(QString::fromLatin1(name));
@@ -319,6 +323,17 @@ void TForm1::saveSettings() {
                                     sltbar->value()));
 }
 
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_shownOnce) return;
+    m_shownOnce = true;
+    // The first picture was fitted before the window had a frame; once the window system has
+    // framed it, fit the outer size and the centring again with the real frame.
+    QTimer::singleShot(kFrameSettleMs, this, [this] {
+        if (!m_pictures.isEmpty() && frameExtra() != QSize(0, 0)) fitOuterSize();
+    });
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     if (m_exiting) {
         event->accept();
@@ -377,6 +392,11 @@ void TForm1::fitWindow() {
     im->setPicture(shown);
     m_client->setMinimumSize(shown.width() + 2 * kPictureMargin,
                              shown.height() + 2 * kPictureMargin);
+    fitOuterSize();
+}
+
+void TForm1::fitOuterSize() {
+    const QImage& shown = m_pictures.shown;
     const QRect area = screenArea();
     const QSize extra = frameExtra();
     const WindowFit fit =
@@ -604,9 +624,13 @@ void TForm1::MixClick() {
     m_gameOn = false;
 }
 
-void TForm1::NumbersClick() { switchSource(false); }
+void TForm1::NumbersClick() {
+    switchSource(false);
+}
 
-void TForm1::fromFileClick() { switchSource(true); }
+void TForm1::fromFileClick() {
+    switchSource(true);
+}
 
 // Both source commands: the same steps around a different picture. A picture that fails to build
 // stops the command there, with the tick already moved.
@@ -635,7 +659,12 @@ void TForm1::switchSource(bool file) {
 }
 
 void TForm1::showTitle() {
+#ifdef Q_OS_WIN
+    // Windows paths may use either separator.
+    titlel->setText(QString::fromLocal8Bit(afterLast(afterLast(m_imageName, '\\'), '/')));
+#else
     titlel->setText(QString::fromLocal8Bit(afterLast(m_imageName, '/')));
+#endif
     titlel->adjustSize();
     titlel->show();
 }

@@ -124,6 +124,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void closeImageForm();
@@ -138,6 +139,7 @@ private:
     void ensureUsableBoard();
     void seedRandom();
     void setClientSize(int width, int height);
+    void fitOuterSize();
     int menuBarHeight() const;
     QSize frameExtra() const;
     QRect screenArea() const;
@@ -167,6 +169,7 @@ private:
     bool m_imageShown = false;
     bool m_editBest = false;
     bool m_exiting = false;
+    bool m_shownOnce = false;
 };
 
 } // namespace quilmo

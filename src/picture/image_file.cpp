@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -43,17 +44,16 @@ void cmykToRgb32(const JSAMPLE* in, QRgb* out, JDIMENSION width) {
 }
 
 // Decodes into `picture`; returns 0 or the library's error code. Kept free of objects with
-// destructors between setjmp and the decoder's error jump.
-int decodeJpeg(std::FILE* file, QImage* picture) {
+// destructors between setjmp and the decoder's error jump: whatever needs freeing lives in the
+// caller's frame, which the jump does not leave.
+int decodeJpeg(std::FILE* file, QImage* picture, std::vector<JSAMPLE>* cmykRow) {
     jpeg_decompress_struct info;
     JpegErrorManager errors;
     info.err = jpeg_std_error(&errors.pub);
     errors.pub.error_exit = jpegErrorExit;
     errors.pub.emit_message = jpegQuiet;
-    JSAMPLE* cmykRow = nullptr;
     if (setjmp(errors.jump)) {
         const int code = errors.pub.msg_code;
-        std::free(cmykRow);
         jpeg_destroy_decompress(&info);
         return code == 0 ? -1 : code;
     }
@@ -69,15 +69,14 @@ int decodeJpeg(std::FILE* file, QImage* picture) {
         jpeg_destroy_decompress(&info);
         return JERR_OUT_OF_MEMORY;
     }
-    if (cmyk) cmykRow = static_cast<JSAMPLE*>(std::malloc(info.output_width * 4u));
+    if (cmyk) cmykRow->resize(static_cast<size_t>(info.output_width) * 4u);
     while (info.output_scanline < info.output_height) {
         auto* line =
             reinterpret_cast<QRgb*>(picture->scanLine(static_cast<int>(info.output_scanline)));
-        JSAMPROW row = cmyk ? cmykRow : reinterpret_cast<JSAMPROW>(line);
+        JSAMPROW row = cmyk ? cmykRow->data() : reinterpret_cast<JSAMPROW>(line);
         jpeg_read_scanlines(&info, &row, 1);
-        if (cmyk) cmykToRgb32(cmykRow, line, info.output_width);
+        if (cmyk) cmykToRgb32(cmykRow->data(), line, info.output_width);
     }
-    std::free(cmykRow);
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
     return 0;
@@ -94,7 +93,8 @@ QImage readImageFile(const std::string& path, bool asJpeg) {
     if (!file) throwCannotOpen(path);
     QImage picture;
     if (asJpeg) {
-        const int code = decodeJpeg(file.get(), &picture);
+        std::vector<JSAMPLE> cmykRow;
+        const int code = decodeJpeg(file.get(), &picture, &cmykRow);
         if (code != 0) {
             picture = QImage();
             throw QuilmoError("JPEG error #" + std::to_string(code));

@@ -5,6 +5,8 @@
 #include "picture/pictures.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -50,6 +52,22 @@ TEST_F(BoardView, FitsTheWindowAroundTheNumberedPicture) {
     EXPECT_EQ(f.clientSize(), QSize(400 - (f.frameGeometry().width() - f.width()), 260));
     const QRect screen = f.screen()->availableGeometry();
     EXPECT_EQ(f.frameGeometry().left() - screen.left(), (screen.width() - 400) / 2);
+}
+
+TEST_F(BoardView, OnceFramedTheWindowIsFittedWithItsFrame) {
+    TForm1& f = startNumbers(4, 4);
+    f.show();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300)
+        QCoreApplication::processEvents();
+    const QSize frame = f.frameGeometry().size() - f.size();
+    if (frame.width() == 0) GTEST_SKIP() << "this platform gives windows no frame";
+    EXPECT_EQ(f.frameGeometry().width(), 400) << "the outer width, frame included";
+    EXPECT_EQ(f.clientSize(), QSize(400 - frame.width(), 260));
+    const QRect screen = f.screen()->availableGeometry();
+    EXPECT_EQ(f.frameGeometry().left() - screen.left(), (screen.width() - 400) / 2);
+    f.hide();
 }
 
 TEST_F(BoardView, ATallGridIsHeldAtTheScreenAndScrolls) {
