@@ -1,0 +1,68 @@
+#include "scores/best_times.h"
+
+#include "scores/day_time.h"
+
+#include "runtime/error.h"
+#include "runtime/int_conv.h"
+#include "runtime/text_file.h"
+
+#include <vector>
+
+namespace quilmo {
+
+namespace {
+
+// A hand-made file may say "no best time" this way; the writer never does.
+constexpr std::string_view kNoTimeLine = "-";
+constexpr std::string_view kNoText = "-";
+
+double timeFromLine(const std::string& line, const LongTimeFormat& format) {
+    if (line == kNoTimeLine) return kNoBestTime;
+    double value = 0;
+    if (!parseTime(line, format, value)) throw QuilmoError(invalidTimeText(line));
+    return value;
+}
+
+} // namespace
+
+void loadhsfile(const std::string& path, const LongTimeFormat& format, BestTimes& bestTimes) {
+    TextReader file = TextReader::openFile(path);
+    for (HsRec& slot : bestTimes) {
+        slot.tiles = strToInt(file.readLine());
+        slot.bestTime = timeFromLine(file.readLine(), format);
+        slot.name = file.readLine();
+        slot.comment = file.readLine();
+    }
+}
+
+void savehsfile(const std::string& path, const LongTimeFormat& format, const BestTimes& bestTimes) {
+    std::vector<std::string> lines;
+    lines.reserve(bestTimes.size() * 4);
+    for (const HsRec& slot : bestTimes) {
+        lines.push_back(intToStr(slot.tiles));
+        lines.push_back(formatLongTime(slot.bestTime, format));
+        lines.push_back(slot.name);
+        lines.push_back(slot.comment);
+    }
+    writeFileReplacing(path, crlfLines(lines));
+}
+
+int bestTimeSlot(const BestTimes& bestTimes, int32_t tiles) {
+    int found = 0;
+    for (int slot = 1; slot <= static_cast<int>(bestTimes.size()); ++slot)
+        if (bestTimes[static_cast<std::size_t>(slot - 1)].tiles == tiles) found = slot;
+    return found;
+}
+
+bool hasBestTimeFor(const BestTimes& bestTimes, int32_t tiles) {
+    return bestTimeSlot(bestTimes, tiles) != 0;
+}
+
+void resetSlot(HsRec& slot, int32_t tiles) {
+    slot.tiles = tiles;
+    slot.bestTime = kNoBestTime;
+    slot.name = kNoText;
+    slot.comment = kNoText;
+}
+
+} // namespace quilmo
