@@ -18,11 +18,20 @@
 
 namespace quilmo::bench {
 
+// Prints what a dialog would say and answers as Cancel would.
 class PrintedDialogs final : public Dialogs {
 public:
     void showError(QWidget*, const QString& text) override {
         std::fprintf(stderr, "error box: %s\n", qPrintable(text));
     }
+    void information(QWidget*, const QString& text) override {
+        std::fprintf(stderr, "information: %s\n", qPrintable(text));
+    }
+    bool confirm(QWidget*, const QString&) override { return false; }
+    QString inputBox(QWidget*, const QString&, const QString&, const QString& value) override {
+        return value;
+    }
+    QString openPicture(QWidget*, const QString& fileName) override { return fileName; }
 };
 
 // A main window, shown, started in a folder of its own.
@@ -31,6 +40,8 @@ public:
     explicit Window(const std::string& settings) {
         QDir::setCurrent(m_dir.path());
         std::ofstream("quilmo.dat", std::ios::binary) << settings;
+        std::ofstream("hs.dat", std::ios::binary)
+            << "9\r\n-\r\n-\r\n-\r\n16\r\n-\r\n-\r\n-\r\n25\r\n-\r\n-\r\n-\r\n";
         AppServices services;
         services.dialogs = &m_dialogs;
         services.seed = 1;

@@ -34,6 +34,7 @@ int main(int argc, char* argv[]) {
     // The window's designed face has the metrics of Liberation Sans; the serif face resolves to
     // Liberation Serif through fontconfig.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QApplication::setWindowIcon(quilmo::TAboutBox::programIcon());
 
     quilmo::QtDialogs dialogs;
     quilmo::AppServices services;
@@ -44,6 +45,8 @@ int main(int argc, char* argv[]) {
     quilmo::TImageForm imageForm;
     quilmo::ThsForm hsForm(&form1);
     form1.setImageForm(&imageForm);
+    form1.setAboutBox(&aboutBox);
+    form1.setHsForm(&hsForm);
 
     form1.show();
     return app.exec();

@@ -1,8 +1,11 @@
 #include "app/main_window.h"
 
+#include "app/about_box.h"
 #include "app/guard.h"
+#include "app/hs_form.h"
 #include "app/image_form.h"
 #include "app/image_view.h"
+#include "app/locale_time.h"
 #include "app/settings_file.h"
 #include "board/slide_geometry.h"
 #include "picture/image_file.h"
@@ -10,18 +13,21 @@
 #include "runtime/int_conv.h"
 #include "runtime/text_file.h"
 #include "runtime/text_util.h"
+#include "scores/day_time.h"
 #include "solver/solver.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSlider>
+#include <QThread>
 #include <QTime>
 #include <QTimer>
 
@@ -96,7 +102,13 @@ template <typename Handler> void TForm1::handle(Handler&& handler) {
 
 TForm1::TForm1(const AppServices& services, QWidget* parent)
     : QMainWindow(parent), m_dialogs(*services.dialogs), m_seed(services.seed),
-      m_solver(std::make_unique<Solver>()) {
+      m_solver(std::make_unique<Solver>()),
+      m_timeOfDay(services.timeOfDay ? services.timeOfDay : [] {
+          const QTime t = QTime::currentTime();
+          return timeOfDayDays(t.hour(), t.minute(), t.second(), t.msec());
+      }),
+      m_timeFormat(services.timeFormat ? *services.timeFormat
+                                       : longTimeFormatOf(QLocale::system())) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("QUILMO"));
     createControls();
@@ -107,6 +119,13 @@ TForm1::TForm1(const AppServices& services, QWidget* parent)
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::setHsForm(ThsForm* form) {
+    m_hsForm = form;
+    connect(form, &ThsForm::tilesCellClicked, this,
+            [this](int slot) { handle([this, slot] { tilesCellClick(slot); }); });
+    form->onClose = [this] { return guarded(m_dialogs, m_hsForm, [this] { hsFormClose(); }); };
+}
 
 void TForm1::setImageForm(TImageForm* form) {
     m_imageForm = form;
@@ -255,6 +274,15 @@ void TForm1::createMenu() {
     connect(Mix, &QAction::triggered, this, [this] { handle([this] { MixClick(); }); });
     connect(fromFile, &QAction::triggered, this, [this] { handle([this] { fromFileClick(); }); });
     connect(Numbers, &QAction::triggered, this, [this] { handle([this] { NumbersClick(); }); });
+    connect(tml, &QPushButton::clicked, this, [this] { handle([this] { tmlClick(); }); });
+    connect(tm, &QTimer::timeout, this, [this] { handle([this] { tmTimer(); }); });
+    connect(ShowHighScores1, &QAction::triggered, this,
+            [this] { handle([this] { ShowHighScores1Click(); }); });
+    connect(HighScores1, &QAction::triggered, this,
+            [this] { handle([this] { HighScores1Click(); }); });
+    connect(Grid, &QAction::triggered, this, [this] { handle([this] { GridClick(); }); });
+    connect(ImageFile, &QAction::triggered, this, [this] { handle([this] { ImageFileClick(); }); });
+    connect(About, &QAction::triggered, this, [this] { handle([this] { AboutClick(); }); });
 }
 
 void TForm1::FormCreate() {
@@ -263,6 +291,9 @@ void TForm1::FormCreate() {
 
 void TForm1::startUp() {
     readSettings();
+    loadhsfile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
+    // At start-up the indicator is only ever shown; it is hidden as designed.
+    if (hasBestTimeFor(m_bestTimes, m_board.rows * m_board.cols)) clim->show();
     m_mixMoves = m_board.rows * m_board.cols * m_board.rows * m_board.cols;
     seedRandom();
     if (fromFile->isChecked())
@@ -276,6 +307,7 @@ void TForm1::startUp() {
     im->setEnabled(true);
     Solve->setEnabled(true);
     m_gameOn = false;
+    m_restoreBound = true;
 }
 
 void TForm1::readSettings() {
@@ -334,6 +366,15 @@ void TForm1::showEvent(QShowEvent* event) {
     });
 }
 
+// The application's restore: the main window comes back from being minimised.
+void TForm1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !m_restoreBound) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (change->oldState().testFlag(Qt::WindowMinimized) && !isMinimized())
+        handle([this] { backAgain(); });
+}
+
 void TForm1::closeEvent(QCloseEvent* event) {
     if (m_exiting) {
         event->accept();
@@ -346,14 +387,20 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
     // The main window's end is the program's end, even with the picture window still open.
     m_exiting = true;
-    QCoreApplication::exit(0);
+    endEventLoop();
+}
+
+// Ends the event loop once control is back in it. Without a running loop (a window driven by a
+// test) there is nothing to end, and a pending exit would end the next loop at once instead.
+void TForm1::endEventLoop() {
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 
 void TForm1::ExitClick() {
     if (!guarded(m_dialogs, this, [this] { saveSettings(); })) return;
     // Ends the event loop without closing the windows, so the settings are written only once.
     m_exiting = true;
-    QCoreApplication::exit(0);
+    endEventLoop();
 }
 
 // ---- Geometry of the window ----
@@ -466,6 +513,7 @@ void TForm1::imMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     int32_t row = 0;
     if (!cellUnderMouse(x, y, col, row) || !isNextToBlank(m_board, col, row)) return;
     slideTile(col, row, m_board.blankCol, m_board.blankRow);
+    if (m_gameOn) finishGame();
 }
 
 void TForm1::imMouseMove(Qt::KeyboardModifiers, int x, int y) {
@@ -667,6 +715,202 @@ void TForm1::showTitle() {
 #endif
     titlel->adjustSize();
     titlel->show();
+}
+
+// ---- Game clock ----
+
+double TForm1::now() const {
+    return m_timeOfDay();
+}
+
+void TForm1::tmlClick() {
+    if (m_gameOn) {
+        // Pause: the clock stops and the whole program goes to the task bar until restored.
+        tm->stop();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible()) window->showMinimized();
+        return;
+    }
+    mixTiles();
+    m_gameOn = true;
+    tml->setText(QStringLiteral("00:00"));
+    im->setEnabled(true);
+    m_startTime = now();
+    m_elapsed = 0;
+    tm->start();
+}
+
+void TForm1::tmTimer() {
+    m_elapsed = tickElapsed(now(), m_elapsed, m_startTime);
+    tml->setText(QString::fromLocal8Bit(clockCaption(m_elapsed, m_timeFormat.separator)));
+    m_startTime = now();
+}
+
+void TForm1::backAgain() {
+    if (!m_gameOn) return;
+    m_startTime = now();
+    tm->start();
+}
+
+// ---- Finishing a game and best times ----
+
+namespace {
+
+// A name or comment goes into a line of the best-time file: line breaks and other control
+// characters (Ctrl+Z would end the file) would break it, so they are left out.
+std::string fileLineText(const QString& answer) {
+    std::string text = answer.left(255).toLocal8Bit().toStdString();
+    std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) < 32; });
+    return text;
+}
+
+} // namespace
+
+void TForm1::finishGame() {
+    if (!isSolved(m_board)) return;
+    m_gameOn = false;
+    tm->stop();
+    tml->setEnabled(false);
+    drawFinishedLook();
+    Mix->setEnabled(false);
+    Solve->setEnabled(false);
+    const int slot = bestTimeSlot(m_bestTimes, m_board.rows * m_board.cols);
+    const QString time = QString::fromLocal8Bit(formatClock(m_elapsed, m_timeFormat.separator));
+    if (slot == 0 || m_elapsed > m_bestTimes[slot - 1].bestTime) {
+        m_dialogs.information(this, QStringLiteral("Well done!\r\rTime: ") + time);
+        return;
+    }
+    m_dialogs.information(
+        this, QStringLiteral("CONGRATULATIONS!\rBest Time for this grid!\r\rTime: ") + time);
+    HsRec& record = m_bestTimes[slot - 1];
+    record.bestTime = m_elapsed;
+    record.name = fileLineText(m_dialogs.inputBox(this, QStringLiteral("Best Time"),
+                                                  QStringLiteral("What's your name?"),
+                                                  QStringLiteral("Guest")));
+    record.comment = fileLineText(m_dialogs.inputBox(
+        this, QStringLiteral("Best Time"), QStringLiteral("Any comments you'd like to store?"),
+        QStringLiteral("-")));
+    savehsfile();
+    showBestTimes();
+}
+
+void TForm1::savehsfile() {
+    quilmo::savehsfile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
+}
+
+void TForm1::fillBestTimeRows() {
+    for (int slot = 1; slot <= 3; ++slot) {
+        const HsRec& r = m_bestTimes[slot - 1];
+        m_hsForm->setRow(slot, QString::number(r.tiles),
+                         QString::fromLocal8Bit(formatClock(r.bestTime, m_timeFormat.separator)),
+                         QString::fromLocal8Bit(r.name), QString::fromLocal8Bit(r.comment));
+    }
+}
+
+void TForm1::showBestTimes() {
+    if (!m_hsForm) return;
+    fillBestTimeRows();
+    m_hsForm->setEditLook(false);
+    m_hsForm->showInFront();
+}
+
+void TForm1::ShowHighScores1Click() {
+    m_editBest = false;
+    showBestTimes();
+}
+
+void TForm1::HighScores1Click() {
+    m_editBest = true;
+    if (!m_hsForm) return;
+    fillBestTimeRows();
+    m_hsForm->setEditLook(true);
+    m_hsForm->showInFront();
+}
+
+void TForm1::tilesCellClick(int slot) {
+    if (!m_editBest || slot < 1 || slot > 3) return;
+    if (!m_dialogs.confirm(m_hsForm, QStringLiteral("Are you sure you want to change the grid for "
+                                                    "which best time is stored?\rWARNING: Best "
+                                                    "time will be restored.")))
+        return;
+    HsRec& record = m_bestTimes[slot - 1];
+    const QString answer = m_dialogs.inputBox(m_hsForm, QStringLiteral("Best Time Settings"),
+                                              QStringLiteral("How many tiles? (4 to 900)"),
+                                              QString::number(record.tiles));
+    int32_t tiles = 0;
+    if (!tryStrToInt(answer.toLocal8Bit().toStdString(), tiles) || tiles < 4 || tiles > 900) return;
+    resetSlot(record, tiles);
+    m_hsForm->setRow(slot, QString::number(tiles), QStringLiteral("23:59:59"), QStringLiteral("-"),
+                     QStringLiteral("-"));
+}
+
+bool TForm1::hsFormClose() {
+    m_hsForm->hideWarning();
+    updateClim();
+    savehsfile();
+    return true;
+}
+
+void TForm1::updateClim() {
+    clim->setVisible(hasBestTimeFor(m_bestTimes, m_board.rows * m_board.cols));
+}
+
+// ---- Grid, image file, About ----
+
+void TForm1::GridClick() {
+    auto ask = [this](const QString& prompt, int32_t current) {
+        const QString answer = m_dialogs.inputBox(this, QStringLiteral("Grid Settings"), prompt,
+                                                  QString::number(current));
+        int32_t value = 0;
+        const bool valid = tryStrToInt(answer.toLocal8Bit().toStdString(), value) &&
+                           value >= kMinSide && value <= kMaxSide;
+        return valid ? value : current;
+    };
+    const int32_t oldRows = m_board.rows;
+    const int32_t oldCols = m_board.cols;
+    m_board.rows = ask(QStringLiteral("How many lines? (2 to 30)"), m_board.rows);
+    m_board.cols = ask(QStringLiteral("How many columns? (2 to 30)"), m_board.cols);
+    try {
+        if (fromFile->isChecked())
+            loadPicture();
+        else
+            makeNumbersPicture();
+    } catch (...) {
+        // The picture in use still fits the old grid: keep the two together.
+        m_board.rows = oldRows;
+        m_board.cols = oldCols;
+        throw;
+    }
+    tml->setText(QStringLiteral("00:00"));
+    resetBoard(m_board);
+    drawGridLines();
+    m_mixMoves = m_board.rows * m_board.cols * 100;
+    updateClim();
+    returnToIdle();
+}
+
+void TForm1::ImageFileClick() {
+    closeImageForm();
+    const QString chosen = m_dialogs.openPicture(this, QString::fromLocal8Bit(m_imageName));
+    m_imageName = chosen.toLocal8Bit().toStdString();
+    m_isJpeg = isJpegName(m_imageName);
+    showTitle();
+    ShowImage->setEnabled(true);
+    Numbers->setChecked(false);
+    fromFile->setChecked(true);
+    tml->setText(QStringLiteral("00:00"));
+    m_solveState = 0;
+    setSolverCount(QString());
+    setSolverText(QString());
+    Solve->setText(QStringLiteral("Solve"));
+    loadPicture();
+    resetBoard(m_board);
+    drawGridLines();
+    returnToIdle();
+}
+
+void TForm1::AboutClick() {
+    if (m_aboutBox) m_aboutBox->showCentred();
 }
 
 // ---- Solver labels ----

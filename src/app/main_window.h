@@ -3,10 +3,13 @@
 #include "app/dialogs.h"
 #include "board/board.h"
 #include "picture/pictures.h"
+#include "scores/best_times.h"
+#include "scores/time_format.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +26,8 @@ namespace quilmo {
 
 class ImageView;
 class Solver;
+class TAboutBox;
+class ThsForm;
 class TImageForm;
 
 // What the main window takes from outside, so tests can run it without a screen or a clock.
@@ -30,6 +35,10 @@ struct AppServices {
     Dialogs* dialogs = nullptr;
     // The random engine's seed; by default the time of day in milliseconds.
     std::optional<uint32_t> seed;
+    // The local time of day in days (0 at midnight); by default the system clock.
+    std::function<double()> timeOfDay;
+    // The long time format of the best-time file; by default the user's regional settings.
+    std::optional<LongTimeFormat> timeFormat;
 };
 
 // The main window: the board, the clock button, the speed bar, the menu, and the game's state.
@@ -41,6 +50,8 @@ public:
 
     // The windows created after this one; the main window opens and closes them.
     void setImageForm(TImageForm* form);
+    void setAboutBox(TAboutBox* box) { m_aboutBox = box; }
+    void setHsForm(ThsForm* form);
 
     // Client area: the part below the menu bar.
     QSize clientSize() const;
@@ -58,6 +69,9 @@ public:
     int32_t solveState() const { return m_solveState; }
     bool imageShown() const { return m_imageShown; }
     bool editBest() const { return m_editBest; }
+    double elapsed() const { return m_elapsed; }
+    const BestTimes& bestTimes() const { return m_bestTimes; }
+    const LongTimeFormat& timeFormat() const { return m_timeFormat; }
     RandomEngine& random() { return m_random; }
     const Solver& solver() const { return *m_solver; }
     // Frames and pause of a slide, set directly: for measuring tools, which need frames without
@@ -85,6 +99,20 @@ public:
     void sltbarChange();
     void ShowImageClick();
     void SolveClick();
+    void tmlClick();
+    void tmTimer();
+    void backAgain();
+    void finishGame();
+    void showBestTimes();
+    void ShowHighScores1Click();
+    void HighScores1Click();
+    void tilesCellClick(int slot);
+    bool hsFormClose();
+    void updateClim();
+    void savehsfile();
+    void GridClick();
+    void ImageFileClick();
+    void AboutClick();
     void mvtmTimer();
     void newClick();
     void MixClick();
@@ -124,12 +152,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void closeImageForm();
     void switchSource(bool file);
     void showTitle();
+    void fillBestTimeRows();
+    double now() const;
     void returnToIdle();
     void createControls();
     void createMenu();
@@ -140,6 +171,7 @@ private:
     void seedRandom();
     void setClientSize(int width, int height);
     void fitOuterSize();
+    void endEventLoop();
     int menuBarHeight() const;
     QSize frameExtra() const;
     QRect screenArea() const;
@@ -151,6 +183,14 @@ private:
     Dialogs& m_dialogs;
     std::optional<uint32_t> m_seed;
     TImageForm* m_imageForm = nullptr;
+    TAboutBox* m_aboutBox = nullptr;
+    ThsForm* m_hsForm = nullptr;
+    std::function<double()> m_timeOfDay;
+    LongTimeFormat m_timeFormat;
+    BestTimes m_bestTimes{};
+    double m_startTime = 0;
+    double m_elapsed = 0;
+    bool m_restoreBound = false;
     QScrollArea* m_scroll = nullptr;
     QWidget* m_client = nullptr;
 

@@ -8,6 +8,8 @@ namespace quilmo {
 
 // The settings file, in the current directory at the moment it is opened.
 inline constexpr std::string_view kSettingsFileName = "quilmo.dat";
+// The best-time file, likewise.
+inline constexpr std::string_view kBestTimesFileName = "hs.dat";
 
 // A grid count from its line: an integer in the runtime's syntax, brought into 2..30 so that no
 // grid the board cannot hold ever reaches it. Throws on a line that is not an integer.

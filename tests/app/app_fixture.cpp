@@ -9,6 +9,7 @@ void AppTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
     oldDir = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    writeBestTimes();
 }
 
 void AppTest::TearDown() {
@@ -41,10 +42,19 @@ void AppTest::writeNumbersSettings(int rows, int cols, int speed) {
                                 std::to_string(cols) + "\r\n" + std::to_string(speed) + "\r\n");
 }
 
+void AppTest::writeBestTimes(int tiles1, int tiles2, int tiles3) {
+    std::string text;
+    for (int tiles : {tiles1, tiles2, tiles3})
+        text += std::to_string(tiles) + "\r\n-\r\n-\r\n-\r\n";
+    writeFile("hs.dat", text);
+}
+
 TForm1& AppTest::start(uint32_t seed) {
     AppServices services;
     services.dialogs = &dialogs;
     services.seed = seed;
+    services.timeOfDay = [this] { return clockNow; };
+    services.timeFormat = LongTimeFormat{}; // 24-hour, ":" and leading zeros
     form = std::make_unique<TForm1>(services);
     return *form;
 }

@@ -14,11 +14,45 @@
 
 namespace quilmo::test {
 
-// Answers the game's dialogs without a screen and remembers what they said.
+// Answers the game's dialogs without a screen and remembers what they said. Input boxes and
+// confirmations take their answers from queues; an empty queue answers as Cancel (or No) would.
 class ScriptedDialogs final : public Dialogs {
 public:
     void showError(QWidget*, const QString& text) override { errors.push_back(text.toStdString()); }
+    void information(QWidget*, const QString& text) override {
+        messages.push_back(text.toStdString());
+    }
+    bool confirm(QWidget*, const QString& text) override {
+        confirmations.push_back(text.toStdString());
+        if (confirmAnswers.empty()) return false;
+        const bool yes = confirmAnswers.front();
+        confirmAnswers.erase(confirmAnswers.begin());
+        return yes;
+    }
+    QString inputBox(QWidget*, const QString& caption, const QString& prompt,
+                     const QString& defaultText) override {
+        inputs.push_back((caption + "|" + prompt + "|" + defaultText).toStdString());
+        if (inputAnswers.empty()) return defaultText;
+        const QString answer = QString::fromStdString(inputAnswers.front());
+        inputAnswers.erase(inputAnswers.begin());
+        return answer;
+    }
+    QString openPicture(QWidget*, const QString& fileName) override {
+        pictureDialogs.push_back(fileName.toStdString());
+        if (pictureAnswers.empty()) return fileName;
+        const QString answer = QString::fromStdString(pictureAnswers.front());
+        pictureAnswers.erase(pictureAnswers.begin());
+        return answer;
+    }
+
     std::vector<std::string> errors;
+    std::vector<std::string> messages;
+    std::vector<std::string> confirmations;
+    std::vector<bool> confirmAnswers;
+    std::vector<std::string> inputs; // "caption|prompt|default"
+    std::vector<std::string> inputAnswers;
+    std::vector<std::string> pictureDialogs;
+    std::vector<std::string> pictureAnswers;
 };
 
 // Runs each test in a fresh current directory, where the game looks for its files.
@@ -35,6 +69,8 @@ protected:
 
     // The settings file of a numbers game.
     void writeNumbersSettings(int rows, int cols, int speed = 10);
+    // The best-time file with three empty slots for these tile counts.
+    void writeBestTimes(int tiles1 = 9, int tiles2 = 16, int tiles3 = 25);
 
     // Starts the main window as the program does (hidden), with a fixed random seed.
     TForm1& start(uint32_t seed = 1);
@@ -42,6 +78,8 @@ protected:
     QTemporaryDir dir;
     QString oldDir;
     ScriptedDialogs dialogs;
+    // The time of day the window reads, in days; tests move it on by hand.
+    double clockNow = 0.5;
     std::unique_ptr<TForm1> form;
 };
 

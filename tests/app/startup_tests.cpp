@@ -38,6 +38,7 @@ using StartUp = AppTest;
 
 TEST_F(StartUp, NumbersGameShowsEveryControlAsDesigned) {
     writeNumbersSettings(4, 4);
+    writeBestTimes(9, 25, 36); // no best time for 16 tiles: the indicator stays hidden
     TForm1& f = start();
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_EQ(f.windowTitle(), "QUILMO");
@@ -371,6 +372,10 @@ TEST_F(Settings, ReadOnlyFileSystemKeepsTheOldFile) {
     {
         std::ofstream out(mnt + "/quilmo.dat", std::ios::binary);
         out << old;
+    }
+    {
+        std::ofstream out(mnt + "/hs.dat", std::ios::binary);
+        out << readFile("hs.dat");
     }
     const std::string remount = "mount -o remount,ro '" + mnt + "' 2>/dev/null";
     if (std::system(remount.c_str()) != 0) {

@@ -8,6 +8,7 @@ work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 printf 'numbers\r\n\r\n4\r\n4\r\n0\r\n' >quilmo.dat
+printf '9\r\n-\r\n-\r\n-\r\n16\r\n-\r\n-\r\n-\r\n25\r\n-\r\n-\r\n-\r\n' >hs.dat
 
 fail() {
     echo "FAIL: $*" >&2

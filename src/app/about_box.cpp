@@ -1,0 +1,164 @@
+#include "app/about_box.h"
+
+#include "picture/picture_geometry.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace quilmo {
+
+namespace {
+
+constexpr int kClientW = 171;
+constexpr int kClientH = 180;
+constexpr int kIconSide = 32;
+constexpr int kIconCells = 5;
+constexpr int kIconCell = 6;
+// How long the window system gets to put a frame round a new window.
+constexpr int kFrameSettleMs = 50;
+
+QFont sansFont(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// Places a label at its designed spot. Like a label that sizes itself to its text, it grows
+// (within `maxWidth`) when its text is wider or taller than designed, so no line is cut off.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect design,
+                  int maxWidth, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+    design.setWidth(std::clamp(widest, design.width(), maxWidth));
+    design.setHeight(std::max(design.height(), lines * metrics.height()));
+    label->setGeometry(design);
+    return label;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(kClientW, kClientH);
+    setFont(sansFont(11));
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    // A groove: lowered outside, raised inside.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(0);
+    Panel1->setGeometry(8, 8, 153, 129);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPixmap(programIcon().pixmap(kIconSide, kIconSide));
+    ProgramIcon->setGeometry(8, 8, kIconSide, kIconSide);
+
+    // Room to the panel's right edge, keeping the designed margin of 8.
+    auto room = [this](int left) { return Panel1->width() - left - 8; };
+    ProductName = makeLabel(Panel1, "ProductName", QStringLiteral("QUILMO"), {72, 8, 58, 16},
+                            room(72), sansFont(13, true));
+    QPalette blue = ProductName->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    ProductName->setPalette(blue);
+    Version = makeLabel(Panel1, "Version", QStringLiteral("Version 2.3"), {72, 32, 53, 13},
+                        room(72), font());
+    Copyright = makeLabel(Panel1, "Copyright", QStringLiteral("Copyright \u00a9 Quilmo team"),
+                          {8, 64, 94, 13}, room(8), font());
+    Comments =
+        makeLabel(Panel1, "Comments", QStringLiteral("The Quilmo developers\nquilmo@example.org"),
+                  {8, 88, 71, 26}, room(8), font());
+    Comments->setWordWrap(true);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(63, 148, 50, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QIcon TAboutBox::programIcon() {
+    QPixmap pixmap(kIconSide, kIconSide);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    // Three colours in a diagonal pattern, so no two squares that share a side look alike.
+    const QColor colours[] = {QColor(0, 0, 255), QColor(128, 128, 128), QColor(0, 0, 0)};
+    const int margin = (kIconSide - kIconCells * kIconCell) / 2;
+    for (int row = 0; row < kIconCells; ++row)
+        for (int col = 0; col < kIconCells; ++col) {
+            if (row == kIconCells - 1 && col == kIconCells - 1) continue; // the blank
+            painter.fillRect(margin + col * kIconCell, margin + row * kIconCell, kIconCell,
+                             kIconCell, colours[(row + 2 * col) % 3]);
+        }
+    painter.end();
+    return QIcon(pixmap);
+}
+
+void TAboutBox::showCentred() {
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    centre();
+    show();
+    // Some platforms frame the window as it appears, others a moment later; centre again with
+    // the real frame, unless the player has moved the box meanwhile.
+    centre();
+    QTimer::singleShot(kFrameSettleMs, this, [this, placed = pos()] {
+        if (isVisible() && pos() == placed) centre();
+    });
+    raise();
+    activateWindow();
+}
+
+void TAboutBox::centre() {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    // Until the box has been framed, the main window's frame is the best guess of its own.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isNull() && owner) frame = owner->frameGeometry().size() - owner->size();
+    const QScreen* s =
+        owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = s->availableGeometry();
+    const QSize outer = size() + frame;
+    move(area.left() + centredPosition(area.width(), outer.width()),
+         area.top() + centredPosition(area.height(), outer.height()));
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace quilmo

@@ -1,0 +1,211 @@
+#include "app/hs_form.h"
+
+#include "picture/picture_geometry.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace quilmo {
+
+namespace {
+
+// Outer size of the window when it is first shown, frame and caption included.
+constexpr int kOuterW = 501;
+constexpr int kOuterH = 289;
+constexpr int kCellH = 24;
+// How long the window system gets to put a frame round a new window.
+constexpr int kFrameSettleMs = 50;
+constexpr int kRowTops[ThsForm::kSlots] = {72, 112, 152};
+constexpr int kColumnLefts[ThsForm::kColumns] = {24, 104, 184, 320};
+constexpr int kColumnWidths[ThsForm::kColumns] = {81, 81, 138, 138};
+
+const QColor kSilver(192, 192, 192);
+const QColor kTeal(0, 128, 128);
+const QColor kMaroon(128, 0, 0);
+
+QFont sansFont(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// A static text with a plain black border of one pixel. A plain QFrame box takes the text's
+// colour, and the warning's text is maroon.
+class SingleBorderLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(Qt::black);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+QLabel* makeHeader(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+ThsForm::ThsForm(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("hsForm"));
+    setWindowTitle(QStringLiteral("Best Time"));
+    // Closing it hides it; it must never keep the program alive on its own.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFont(sansFont(11));
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+    resize(kOuterW, kOuterH);
+
+    okB = new QPushButton(QStringLiteral("OK"), this);
+    okB->setObjectName(QStringLiteral("okB"));
+    okB->setGeometry(224, 200, 57, 25);
+    // Outside a QDialog a button ignores Enter unless told otherwise.
+    okB->setAutoDefault(true);
+    connect(okB, &QPushButton::clicked, this, &QWidget::close);
+
+    gr01 =
+        makeHeader(this, "gr01", QStringLiteral("Number of Tiles in the grid"), {23, 24, 77, 26});
+    gr02 = makeHeader(this, "gr02", QStringLiteral("Best Time"), {104, 32, 81, 13});
+    gr03 = makeHeader(this, "gr03", QStringLiteral("Name"), {183, 32, 138, 13});
+    gr04 = makeHeader(this, "gr04", QStringLiteral("Comment"), {320, 32, 138, 13});
+
+    const QFont cellFont = sansFont(16, true);
+    for (int slot = 1; slot <= kSlots; ++slot)
+        for (int column = 1; column <= kColumns; ++column) {
+            auto* label = new QLabel(this);
+            label->setObjectName(QStringLiteral("gr%1%2").arg(slot).arg(column));
+            label->setFont(cellFont);
+            label->setAlignment(Qt::AlignCenter);
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            label->setLineWidth(1);
+            label->setGeometry(kColumnLefts[column - 1], kRowTops[slot - 1],
+                               kColumnWidths[column - 1], kCellH);
+            label->setAutoFillBackground(true);
+            QPalette look = label->palette();
+            if (column == 1) {
+                look.setColor(QPalette::Window, kSilver);
+                label->installEventFilter(this);
+            } else {
+                // Only the enabled looks are teal, so a disabled cell keeps the greyed text.
+                look.setColor(QPalette::Active, QPalette::WindowText, kTeal);
+                look.setColor(QPalette::Inactive, QPalette::WindowText, kTeal);
+            }
+            label->setPalette(look);
+            m_cells[slot - 1][column - 1] = label;
+        }
+
+    warningST = new SingleBorderLabel(
+        QStringLiteral("Please click on a grid's tiles number to change it..."), this);
+    warningST->setObjectName(QStringLiteral("warningST"));
+    warningST->setGeometry(24, 200, 449, 25);
+    warningST->setFrameStyle(QFrame::Box | QFrame::Plain);
+    warningST->setAlignment(Qt::AlignCenter);
+    warningST->setFont(sansFont(13, true));
+    warningST->setAutoFillBackground(true);
+    QPalette warning = warningST->palette();
+    warning.setColor(QPalette::Window, kSilver);
+    warning.setColor(QPalette::WindowText, kMaroon);
+    warningST->setPalette(warning);
+    // Made after the button, so it lies over it while shown.
+    warningST->raise();
+    warningST->hide();
+}
+
+QLabel* ThsForm::cell(int slot, int column) const {
+    if (slot < 1 || slot > kSlots || column < 1 || column > kColumns) return nullptr;
+    return m_cells[slot - 1][column - 1];
+}
+
+void ThsForm::setRow(int slot, const QString& tiles, const QString& time, const QString& name,
+                     const QString& comment) {
+    if (slot < 1 || slot > kSlots) return;
+    const QString texts[kColumns] = {tiles, time, name, comment};
+    for (int column = 1; column <= kColumns; ++column)
+        cell(slot, column)->setText(texts[column - 1]);
+}
+
+void ThsForm::setEditLook(bool edit) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        QLabel* tiles = cell(slot, 1);
+        if (edit)
+            tiles->setCursor(Qt::PointingHandCursor);
+        else
+            tiles->unsetCursor();
+        for (int column = 2; column <= kColumns; ++column)
+            cell(slot, column)->setEnabled(!edit);
+    }
+    warningST->setVisible(edit);
+}
+
+void ThsForm::hideWarning() {
+    warningST->hide();
+}
+
+void ThsForm::showInFront() {
+    const bool first = !m_placed;
+    m_placed = true;
+    if (first) placeAsDesigned();
+    show();
+    if (first) {
+        // Some platforms frame the window as it appears, others a moment later; fit again with
+        // the real frame, unless the player has moved or sized the window meanwhile.
+        placeAsDesigned();
+        QTimer::singleShot(kFrameSettleMs, this, [this, placed = geometry()] {
+            if (isVisible() && geometry() == placed) placeAsDesigned();
+        });
+    }
+    raise();
+    activateWindow();
+}
+
+void ThsForm::placeAsDesigned() {
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    // Until the window has been framed, the main window's frame is the best guess of its own.
+    QSize frame = frameGeometry().size() - size();
+    if (frame.isNull() && owner) frame = owner->frameGeometry().size() - owner->size();
+    resize(QSize(kOuterW, kOuterH) - frame);
+    const QScreen* s =
+        owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = s->availableGeometry();
+    move(area.left() + centredPosition(area.width(), kOuterW),
+         area.top() + centredPosition(area.height(), kOuterH));
+}
+
+void ThsForm::closeEvent(QCloseEvent* event) {
+    if (onClose && !onClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+bool ThsForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        for (int slot = 1; slot <= kSlots; ++slot)
+            if (watched == cell(slot, 1)) emit tilesCellClicked(slot);
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace quilmo

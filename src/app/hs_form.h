@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace quilmo {
+
+// The best-time dialog: the three best-time records in a table, and a warning line for the edit
+// look. It only shows what it is given and reports clicks; the main window owns the records and
+// decides what a click or a close does.
+class ThsForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit ThsForm(QWidget* parent = nullptr);
+
+    static constexpr int kSlots = 3;
+    static constexpr int kColumns = 4;
+
+    // Fills the row of slot 1..3: tile count, best time, name, comment.
+    void setRow(int slot, const QString& tiles, const QString& time, const QString& name,
+                const QString& comment);
+    // Edit look: the tile-count cells offer a click (hand cursor), the rest of every row is
+    // greyed and the warning is shown. View look: all cells plain and enabled, no warning.
+    void setEditLook(bool edit);
+    void hideWarning();
+    // Shows the dialog, centred the first time, and brings it to the front.
+    void showInFront();
+
+    // The cell of slot 1..3 and column 1..4 (tile count, best time, name, comment): gr11..gr34.
+    QLabel* cell(int slot, int column) const;
+
+    // Asked on every close (OK or the close box); false keeps the dialog open.
+    std::function<bool()> onClose;
+
+    QLabel* gr01 = nullptr;
+    QLabel* gr02 = nullptr;
+    QLabel* gr03 = nullptr;
+    QLabel* gr04 = nullptr;
+    QPushButton* okB = nullptr;
+    QLabel* warningST = nullptr;
+
+signals:
+    // A press of the left mouse button on the tile-count cell of `slot` (1..3), in either look.
+    void tilesCellClicked(int slot);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Outer size and centring of the first showing.
+    void placeAsDesigned();
+
+    std::array<std::array<QLabel*, kColumns>, kSlots> m_cells{};
+    bool m_placed = false;
+};
+
+} // namespace quilmo

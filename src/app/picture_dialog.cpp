@@ -1,0 +1,126 @@
+#include "app/picture_dialog.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace quilmo {
+
+namespace {
+
+// Side of the preview's square, border included.
+constexpr int kPreviewSide = 180;
+constexpr int kDialogW = 800;
+constexpr int kDialogH = 440;
+
+} // namespace
+
+const QString PictureDialog::kNameFilter =
+    QStringLiteral("JPEG Image File (*.jpg; *.jpeg); Bitmaps (*.bmp) (*.jpg *.jpeg *.bmp)");
+
+PictureDialog::PictureDialog(QWidget* parent) : QFileDialog(parent) {
+    setObjectName(QStringLiteral("opd"));
+    // Before anything else, so every later setting goes to Qt's own widgets.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    // A typed name need not exist, and none gets an extension added.
+    setFileMode(QFileDialog::AnyFile);
+    setDefaultSuffix(QString());
+    setNameFilter(kNameFilter);
+    // Image files come as .JPG as often as .jpg; the patterns must match in any letter case,
+    // whatever the platform's default.
+    setFilter(filter() & ~QDir::CaseSensitive);
+
+    auto* pane = new QWidget(this);
+    pane->setObjectName(QStringLiteral("previewPane"));
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_preview = new QLabel(pane);
+    m_preview->setObjectName(QStringLiteral("preview"));
+    m_preview->setFixedSize(kPreviewSide, kPreviewSide);
+    m_preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_preview->setAlignment(Qt::AlignCenter);
+    m_sizeLabel = new QLabel(pane);
+    m_sizeLabel->setObjectName(QStringLiteral("previewSize"));
+    m_sizeLabel->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_preview);
+    column->addWidget(m_sizeLabel);
+    column->addStretch();
+    // Qt's dialog lays itself out on a grid whose second row holds the folder view; the preview
+    // takes a new column beside it.
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(pane, 1, grid->columnCount(), 1, 1);
+
+    // Qt's own size leaves the list's columns and the filter text cut short beside the preview.
+    resize(kDialogW, kDialogH);
+
+    connect(this, &QFileDialog::currentChanged, this, &PictureDialog::updatePreview);
+    updatePreview(QString());
+}
+
+QString PictureDialog::getPictureName(QWidget* parent, const QString& fileName) {
+    PictureDialog dialog(parent);
+    dialog.selectPicture(fileName);
+    if (dialog.exec() != QDialog::Accepted) return fileName;
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? fileName : files.first();
+}
+
+void PictureDialog::selectPicture(const QString& fileName) {
+    if (!fileName.isEmpty()) {
+        const QFileInfo info(fileName);
+        if (info.absoluteDir().exists()) {
+            setDirectory(info.absolutePath());
+            selectFile(info.fileName());
+        } else {
+            selectFile(fileName);
+        }
+    }
+    // Selecting a file by program says nothing through currentChanged.
+    updatePreview(fileName);
+}
+
+void PictureDialog::updatePreview(const QString& path) {
+    QImage image;
+    QSize fullSize;
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        QImageReader reader(path);
+        // The game shows a picture as stored, so the preview does too.
+        reader.setAutoTransform(false);
+        const QSize box = m_preview->contentsRect().size();
+        fullSize = reader.size();
+        // Decoding at the preview's size keeps a large photo quick: JPEG scales while decoding.
+        if (fullSize.isValid() &&
+            (fullSize.width() > box.width() || fullSize.height() > box.height()))
+            reader.setScaledSize(fullSize.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1}));
+        image = reader.read();
+        if (!image.isNull() && !fullSize.isValid()) {
+            fullSize = image.size();
+            if (image.width() > box.width() || image.height() > box.height())
+                image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    if (image.isNull()) {
+        m_preview->setText(QStringLiteral("No preview"));
+        m_sizeLabel->clear();
+        return;
+    }
+    m_preview->setPixmap(QPixmap::fromImage(image));
+    m_sizeLabel->setText(QStringLiteral("%1 x %2").arg(fullSize.width()).arg(fullSize.height()));
+}
+
+QPixmap PictureDialog::previewPixmap() const {
+    return m_preview->pixmap();
+}
+
+QString PictureDialog::previewText() const {
+    return m_preview->text();
+}
+
+QString PictureDialog::previewSizeText() const {
+    return m_sizeLabel->text();
+}
+
+} // namespace quilmo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFileDialog>
+
+class QLabel;
+
+namespace quilmo {
+
+// The open-picture dialog: Qt's own file dialog (never the desktop's, which could not hold a
+// preview) with a preview of the selected picture beside the list.
+class PictureDialog : public QFileDialog {
+    Q_OBJECT
+public:
+    // The one filter entry; Qt takes the patterns from the last parentheses.
+    static const QString kNameFilter;
+
+    explicit PictureDialog(QWidget* parent = nullptr);
+
+    // Runs the dialog on fileName's folder with that file selected. Returns the chosen path after
+    // Open (a typed name need not exist) and fileName unchanged after Cancel.
+    static QString getPictureName(QWidget* parent, const QString& fileName);
+
+    // Opens on fileName's folder with the file selected, and previews it.
+    void selectPicture(const QString& fileName);
+    // Shows `path` scaled to fit the preview, or "No preview" when it cannot be read as a picture.
+    void updatePreview(const QString& path);
+
+    // What the preview shows: the scaled picture (null when there is none) and its text.
+    QPixmap previewPixmap() const;
+    QString previewText() const;
+    // The picture's own size under the preview, e.g. "640 x 480"; empty without a picture.
+    QString previewSizeText() const;
+
+private:
+    QLabel* m_preview = nullptr;
+    QLabel* m_sizeLabel = nullptr;
+};
+
+} // namespace quilmo

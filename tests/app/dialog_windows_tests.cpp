@@ -1,0 +1,635 @@
+#include "app/about_box.h"
+#include "app/hs_form.h"
+#include "app/picture_dialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <vector>
+
+namespace quilmo::test {
+namespace {
+
+const QColor kSilver(192, 192, 192);
+const QColor kTeal(0, 128, 128);
+const QColor kMaroon(128, 0, 0);
+
+QRect screenArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+QPoint centredOnScreen(QSize outer) {
+    const QRect area = screenArea();
+    return {area.left() + (area.width() - outer.width()) / 2,
+            area.top() + (area.height() - outer.height()) / 2};
+}
+
+void pressKey(QWidget* w, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void pressMouse(QWidget* w, Qt::MouseButton button) {
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+bool sameRgb(const QColor& a, const QColor& b) {
+    return a.rgb() == b.rgb();
+}
+
+// ---- About box ----
+
+TEST(AboutBox, WindowAsDesigned) {
+    TAboutBox box;
+    EXPECT_EQ(box.objectName(), "AboutBox");
+    EXPECT_EQ(box.windowTitle(), "About");
+    EXPECT_EQ(box.size(), QSize(171, 180));
+    EXPECT_EQ(box.minimumSize(), box.maximumSize()) << "a dialog border does not resize";
+    const Qt::WindowFlags flags = box.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+    EXPECT_EQ(box.font().family(), "MS Sans Serif");
+    EXPECT_EQ(box.font().pixelSize(), 11);
+    EXPECT_TRUE(sameRgb(box.palette().color(QPalette::Window),
+                        QApplication::palette().color(QPalette::Button)));
+    EXPECT_FALSE(box.isVisible());
+}
+
+TEST(AboutBox, ControlsAsDesigned) {
+    TAboutBox box;
+    ASSERT_EQ(box.findChild<QFrame*>("Panel1"), box.Panel1);
+    EXPECT_EQ(box.Panel1->geometry(), QRect(8, 8, 153, 129));
+    EXPECT_EQ(box.Panel1->frameShape(), QFrame::Box);
+    EXPECT_EQ(box.Panel1->frameShadow(), QFrame::Sunken);
+
+    ASSERT_EQ(box.findChild<QLabel*>("ProgramIcon"), box.ProgramIcon);
+    EXPECT_EQ(box.ProgramIcon->parentWidget(), box.Panel1);
+    EXPECT_EQ(box.ProgramIcon->geometry(), QRect(8, 8, 32, 32));
+    EXPECT_TRUE(box.ProgramIcon->hasScaledContents());
+    EXPECT_EQ(box.ProgramIcon->pixmap().size(), QSize(32, 32));
+
+    // Each label starts at its designed place, is at least its designed size, shows its whole
+    // text and stays on the panel.
+    struct Label {
+        const char* name;
+        QRect design;
+        QString text;
+    };
+    const Label labels[] = {
+        {"ProductName", {72, 8, 58, 16}, "QUILMO"},
+        {"Version", {72, 32, 53, 13}, "Version 2.3"},
+        {"Copyright", {8, 64, 94, 13}, "Copyright \u00a9 Quilmo team"},
+        {"Comments", {8, 88, 71, 26}, "The Quilmo developers\nquilmo@example.org"},
+    };
+    for (const Label& l : labels) {
+        auto* label = box.findChild<QLabel*>(QString::fromLatin1(l.name));
+        ASSERT_NE(label, nullptr) << l.name;
+        EXPECT_EQ(label->parentWidget(), box.Panel1) << l.name;
+        EXPECT_EQ(label->text(), l.text) << l.name;
+        EXPECT_EQ(label->pos(), l.design.topLeft()) << l.name;
+        EXPECT_GE(label->width(), l.design.width()) << l.name;
+        EXPECT_GE(label->height(), l.design.height()) << l.name;
+        const QFontMetrics metrics(label->font());
+        const QStringList lines = l.text.split('\n');
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), label->width())
+                << l.name << " " << line.toStdString();
+        EXPECT_LE(lines.size() * metrics.height(), label->height()) << l.name;
+        EXPECT_TRUE(box.Panel1->contentsRect().contains(label->geometry())) << l.name;
+    }
+    EXPECT_EQ(box.ProductName->font().pixelSize(), 13);
+    EXPECT_TRUE(box.ProductName->font().bold());
+    EXPECT_TRUE(sameRgb(box.ProductName->palette().color(QPalette::WindowText), Qt::blue));
+    EXPECT_EQ(box.Version->font().pixelSize(), 11);
+    EXPECT_TRUE(box.Comments->wordWrap());
+
+    ASSERT_EQ(box.findChild<QPushButton*>("OKButton"), box.OKButton);
+    EXPECT_EQ(box.OKButton->parentWidget(), &box);
+    EXPECT_EQ(box.OKButton->geometry(), QRect(63, 148, 50, 25));
+    EXPECT_EQ(box.OKButton->text(), "OK");
+    EXPECT_TRUE(box.OKButton->isDefault());
+}
+
+TEST(AboutBox, IconIsAFiveByFiveGridOfThreeColoursWithTheCornerMissing) {
+    const QImage icon = TAboutBox::programIcon().pixmap(32, 32).toImage();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    const std::set<QRgb> palette = {qRgb(0, 0, 255), qRgb(128, 128, 128), qRgb(0, 0, 0)};
+    // Centres of the 5 x 5 squares of 6 pixels, one pixel in from the edge.
+    auto colourAt = [&](int row, int col) { return icon.pixel(1 + col * 6 + 3, 1 + row * 6 + 3); };
+    std::set<QRgb> used;
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 5; ++col) {
+            const QRgb c = colourAt(row, col);
+            if (row == 4 && col == 4) {
+                EXPECT_EQ(qAlpha(c), 0) << "the blank square is transparent";
+                continue;
+            }
+            EXPECT_EQ(qAlpha(c), 255) << row << "," << col;
+            EXPECT_TRUE(palette.count(c | 0xff000000u))
+                << row << "," << col << " " << std::hex << c;
+            used.insert(c);
+            // Squares sharing a side must be told apart.
+            if (col > 0) {
+                EXPECT_NE(c, colourAt(row, col - 1));
+            }
+            if (row > 0) {
+                EXPECT_NE(c, colourAt(row - 1, col));
+            }
+        }
+    EXPECT_EQ(used.size(), 3u);
+}
+
+TEST(AboutBox, EscapeDoesNotCloseButEnterAndOkDo) {
+    TAboutBox box;
+    box.showCentred();
+    ASSERT_TRUE(box.isVisible());
+    pressKey(&box, Qt::Key_Escape);
+    EXPECT_TRUE(box.isVisible()) << "no cancel button, so Escape must not close";
+
+    pressKey(&box, Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible()) << "Enter presses the default button";
+
+    box.showCentred();
+    ASSERT_TRUE(box.isVisible());
+    box.OKButton->click();
+    EXPECT_FALSE(box.isVisible());
+    // Hidden, not gone: the next About shows the same box, unchanged.
+    box.showCentred();
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.Version->text(), "Version 2.3");
+    box.close();
+    EXPECT_FALSE(box.isVisible()) << "the close box still closes it";
+}
+
+TEST(AboutBox, CentredWhenShownAndOnlyRaisedWhenAlreadyOpen) {
+    QWidget owner;
+    auto* box = new TAboutBox(&owner);
+    box->showCentred();
+    const QPoint centre = centredOnScreen(box->frameGeometry().size());
+    EXPECT_EQ(box->frameGeometry().topLeft(), centre);
+
+    box->move(5, 7);
+    box->showCentred();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->pos(), QPoint(5, 7)) << "a second About only brings it to the front";
+    EXPECT_EQ(owner.findChildren<TAboutBox*>().size(), 1);
+    int boxes = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<TAboutBox*>(w) && w->isVisible()) ++boxes;
+    EXPECT_EQ(boxes, 1);
+
+    box->OKButton->click();
+    box->showCentred();
+    EXPECT_EQ(box->frameGeometry().topLeft(), centre) << "centred again on the next showing";
+}
+
+// ---- Best-time dialog ----
+
+QString cellName(int slot, int column) {
+    return QStringLiteral("gr%1%2").arg(slot).arg(column);
+}
+
+TEST(BestTimeDialog, WindowAsDesigned) {
+    QWidget owner;
+    auto* form = new ThsForm(&owner);
+    EXPECT_EQ(form->objectName(), "hsForm");
+    EXPECT_EQ(form->windowTitle(), "Best Time");
+    EXPECT_TRUE(form->isWindow());
+    EXPECT_FALSE(form->isModal());
+    EXPECT_FALSE(form->isVisible());
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_NE(form->minimumSize(), form->maximumSize()) << "a sizeable border";
+    EXPECT_EQ(form->font().family(), "MS Sans Serif");
+    EXPECT_EQ(form->font().pixelSize(), 11);
+    EXPECT_TRUE(sameRgb(form->palette().color(QPalette::Window), Qt::white));
+
+    form->showInFront();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->frameGeometry().size(), QSize(501, 289));
+    EXPECT_EQ(form->frameGeometry().topLeft(), centredOnScreen({501, 289}));
+
+    // Where the player leaves it is where it comes back.
+    form->move(3, 4);
+    form->resize(600, 300);
+    form->close();
+    form->showInFront();
+    EXPECT_EQ(form->pos(), QPoint(3, 4));
+    EXPECT_EQ(form->size(), QSize(600, 300));
+}
+
+TEST(BestTimeDialog, HeadersButtonAndWarningAsDesigned) {
+    ThsForm form;
+    struct Header {
+        const char* name;
+        QRect geometry;
+        QString text;
+    };
+    for (const Header& h : {Header{"gr01", {23, 24, 77, 26}, "Number of Tiles in the grid"},
+                            Header{"gr02", {104, 32, 81, 13}, "Best Time"},
+                            Header{"gr03", {183, 32, 138, 13}, "Name"},
+                            Header{"gr04", {320, 32, 138, 13}, "Comment"}}) {
+        auto* label = form.findChild<QLabel*>(QString::fromLatin1(h.name));
+        ASSERT_NE(label, nullptr) << h.name;
+        EXPECT_EQ(label->geometry(), h.geometry) << h.name;
+        EXPECT_EQ(label->text(), h.text) << h.name;
+        EXPECT_EQ(label->alignment(), Qt::AlignCenter) << h.name;
+        EXPECT_TRUE(label->wordWrap()) << h.name;
+    }
+    // The first header wraps, and its two lines fit the designed height.
+    EXPECT_GT(form.gr01->heightForWidth(77), form.gr01->heightForWidth(1000));
+    EXPECT_LE(form.gr01->heightForWidth(77), form.gr01->height());
+
+    ASSERT_EQ(form.findChild<QPushButton*>("okB"), form.okB);
+    EXPECT_EQ(form.okB->geometry(), QRect(224, 200, 57, 25));
+    EXPECT_EQ(form.okB->text(), "OK");
+    // The button is the only control that takes focus, so it is first in the tab order.
+    for (QWidget* w : form.findChildren<QWidget*>()) {
+        if (w->focusPolicy() & Qt::TabFocus) {
+            EXPECT_EQ(w, form.okB) << w->objectName().toStdString();
+        }
+    }
+
+    ASSERT_EQ(form.findChild<QLabel*>("warningST"), form.warningST);
+    EXPECT_EQ(form.warningST->geometry(), QRect(24, 200, 449, 25));
+    EXPECT_EQ(form.warningST->text(), "Please click on a grid's tiles number to change it...");
+    EXPECT_TRUE(form.warningST->isHidden());
+    EXPECT_EQ(form.warningST->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(form.warningST->frameShape(), QFrame::Box);
+    EXPECT_EQ(form.warningST->font().pixelSize(), 13);
+    EXPECT_TRUE(form.warningST->font().bold());
+    EXPECT_TRUE(form.warningST->autoFillBackground());
+    EXPECT_TRUE(sameRgb(form.warningST->palette().color(QPalette::Window), kSilver));
+    EXPECT_TRUE(sameRgb(form.warningST->palette().color(QPalette::WindowText), kMaroon));
+    // Later siblings are drawn over earlier ones: the warning covers the button.
+    const QObjectList stack = form.children();
+    EXPECT_GT(stack.indexOf(form.warningST), stack.indexOf(form.okB));
+}
+
+TEST(BestTimeDialog, CellsAsDesigned) {
+    ThsForm form;
+    const int tops[] = {72, 112, 152};
+    const int lefts[] = {24, 104, 184, 320};
+    const int widths[] = {81, 81, 138, 138};
+    const QColor systemText = QApplication::palette().color(QPalette::WindowText);
+    for (int slot = 1; slot <= 3; ++slot)
+        for (int column = 1; column <= 4; ++column) {
+            const std::string where = cellName(slot, column).toStdString();
+            QLabel* cell = form.findChild<QLabel*>(cellName(slot, column));
+            ASSERT_NE(cell, nullptr) << where;
+            EXPECT_EQ(cell, form.cell(slot, column)) << where;
+            EXPECT_EQ(cell->geometry(),
+                      QRect(lefts[column - 1], tops[slot - 1], widths[column - 1], 24))
+                << where;
+            EXPECT_EQ(cell->alignment(), Qt::AlignCenter) << where;
+            EXPECT_EQ(cell->frameShape(), QFrame::Panel) << where;
+            EXPECT_EQ(cell->frameShadow(), QFrame::Sunken) << where;
+            EXPECT_EQ(cell->font().pixelSize(), 16) << where;
+            EXPECT_TRUE(cell->font().bold()) << where;
+            EXPECT_TRUE(cell->autoFillBackground()) << where;
+            const QPalette& p = cell->palette();
+            const QColor background = column == 1 ? kSilver : QColor(Qt::white);
+            const QColor text = column == 1 ? systemText : kTeal;
+            EXPECT_TRUE(sameRgb(p.color(QPalette::Window), background)) << where;
+            EXPECT_TRUE(sameRgb(p.color(QPalette::Active, QPalette::WindowText), text)) << where;
+            EXPECT_TRUE(sameRgb(p.color(QPalette::Inactive, QPalette::WindowText), text)) << where;
+        }
+    EXPECT_EQ(form.cell(0, 1), nullptr);
+    EXPECT_EQ(form.cell(4, 1), nullptr);
+    EXPECT_EQ(form.cell(1, 5), nullptr);
+}
+
+TEST(BestTimeDialog, SetRowFillsOnlyItsRow) {
+    ThsForm form;
+    form.setRow(2, "16", "00:01:23", "Ann", "quick");
+    const QString row2[] = {"16", "00:01:23", "Ann", "quick"};
+    for (int column = 1; column <= 4; ++column) {
+        EXPECT_EQ(form.cell(2, column)->text(), row2[column - 1]);
+        EXPECT_TRUE(form.cell(1, column)->text().isEmpty());
+        EXPECT_TRUE(form.cell(3, column)->text().isEmpty());
+    }
+    form.setRow(0, "x", "x", "x", "x");
+    form.setRow(4, "x", "x", "x", "x");
+    for (int slot = 1; slot <= 3; ++slot)
+        EXPECT_NE(form.cell(slot, 1)->text(), "x");
+}
+
+TEST(BestTimeDialog, EditAndViewLooks) {
+    ThsForm form;
+    form.showInFront();
+    for (const bool edit : {true, false, true, false}) {
+        form.setEditLook(edit);
+        EXPECT_EQ(form.warningST->isVisible(), edit);
+        for (int slot = 1; slot <= 3; ++slot) {
+            QLabel* tiles = form.cell(slot, 1);
+            EXPECT_TRUE(tiles->isEnabled()) << "tile-count cells are never disabled";
+            EXPECT_EQ(tiles->testAttribute(Qt::WA_SetCursor), edit) << slot;
+            EXPECT_EQ(tiles->cursor().shape(), edit ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            for (int column = 2; column <= 4; ++column) {
+                QLabel* cell = form.cell(slot, column);
+                EXPECT_EQ(cell->isEnabled(), !edit) << slot << column;
+                // A disabled cell's text is greyed, not teal.
+                if (edit) {
+                    EXPECT_FALSE(sameRgb(
+                        cell->palette().color(QPalette::Disabled, QPalette::WindowText), kTeal));
+                }
+            }
+        }
+    }
+    form.setEditLook(true);
+    form.hideWarning();
+    EXPECT_FALSE(form.warningST->isVisible());
+    EXPECT_FALSE(form.cell(1, 2)->isEnabled()) << "hiding the warning leaves the look";
+}
+
+TEST(BestTimeDialog, LeftPressOnATileCountCellReportsItsSlot) {
+    ThsForm form;
+    form.showInFront();
+    std::vector<int> reported;
+    QObject::connect(&form, &ThsForm::tilesCellClicked,
+                     [&](int slot) { reported.push_back(slot); });
+    struct Press {
+        const char* cell;
+        Qt::MouseButton button;
+        std::vector<int> expected;
+    };
+    const Press presses[] = {
+        {"gr21", Qt::LeftButton, {2}}, {"gr11", Qt::LeftButton, {1}}, {"gr31", Qt::LeftButton, {3}},
+        {"gr21", Qt::RightButton, {}}, {"gr22", Qt::LeftButton, {}},  {"gr14", Qt::LeftButton, {}},
+        {"gr01", Qt::LeftButton, {}},
+    };
+    for (const bool edit : {false, true}) {
+        form.setEditLook(edit);
+        for (const Press& p : presses) {
+            reported.clear();
+            auto* target = form.findChild<QLabel*>(QString::fromLatin1(p.cell));
+            ASSERT_NE(target, nullptr);
+            pressMouse(target, p.button);
+            EXPECT_EQ(reported, p.expected) << p.cell << " edit=" << edit;
+        }
+    }
+}
+
+TEST(BestTimeDialog, CloseAsksTheHookAndStaysOpenOnFalse) {
+    ThsForm form;
+    form.showInFront();
+    int asked = 0;
+    bool allow = false;
+    form.onClose = [&] {
+        ++asked;
+        return allow;
+    };
+    form.okB->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(form.isVisible()) << "a failed write keeps the dialog open";
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(form.isVisible());
+
+    allow = true;
+    form.okB->click();
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(form.isVisible());
+
+    form.onClose = nullptr;
+    form.showInFront();
+    EXPECT_TRUE(form.close()) << "without a hook it just hides";
+    EXPECT_FALSE(form.isVisible());
+}
+
+// ---- Open-picture dialog ----
+
+class PictureDialogTest : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString writeImage(const QString& name, QSize size, const char* format,
+                       QColor colour = QColor(200, 30, 40)) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        EXPECT_TRUE(image.save(path(name), format)) << name.toStdString();
+        return path(name);
+    }
+    QString writeBytes(const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path(name);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureDialogTest, KeepsTheClassicOptions) {
+    PictureDialog dialog;
+    EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile);
+    EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
+    EXPECT_EQ(dialog.nameFilters(),
+              QStringList{"JPEG Image File (*.jpg; *.jpeg); Bitmaps (*.bmp) (*.jpg *.jpeg *.bmp)"});
+    EXPECT_FALSE(dialog.filter().testFlag(QDir::CaseSensitive));
+    auto* preview = dialog.findChild<QLabel*>("preview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(dialog.isAncestorOf(preview));
+    EXPECT_EQ(dialog.previewText(), "No preview");
+}
+
+TEST_F(PictureDialogTest, PreviewFitsThePictureOrSaysThereIsNone) {
+    const QString wideBmp = writeImage("wide.bmp", {400, 200}, "BMP");
+    const QString tallJpeg = writeImage("tall.jpg", {300, 900}, "JPEG");
+    const QString smallJpeg = writeImage("small.JPEG", {50, 40}, "JPEG");
+    const QString bmpNamedJpg = writeImage("odd.jpg", {60, 30}, "BMP");
+    const QString broken = writeBytes("broken.jpg", QByteArray("\xff\xd8\xff\xe0 not really", 16));
+    const QString emptyBmp = writeBytes("empty.bmp", QByteArray());
+    const QString cutBmp = [&] {
+        QFile whole(writeImage("cut.bmp", {100, 100}, "BMP"));
+        whole.open(QIODevice::ReadOnly);
+        return writeBytes("cut.bmp", whole.read(40));
+    }();
+
+    PictureDialog dialog;
+    const QSize box = dialog.findChild<QLabel*>("preview")->contentsRect().size();
+    ASSERT_FALSE(box.isEmpty());
+    struct Case {
+        QString file;
+        QSize shown; // invalid: "No preview"
+        QString sizeText;
+    };
+    const Case cases[] = {
+        {wideBmp, QSize(400, 200).scaled(box, Qt::KeepAspectRatio), "400 x 200"},
+        {broken, {}, ""},
+        {tallJpeg, QSize(300, 900).scaled(box, Qt::KeepAspectRatio), "300 x 900"},
+        {path("missing.jpg"), {}, ""},
+        {smallJpeg, {50, 40}, "50 x 40"},
+        {emptyBmp, {}, ""},
+        {bmpNamedJpg, {60, 30}, "60 x 30"},
+        {cutBmp, {}, ""},
+        {dir.path(), {}, ""},
+        {QString(), {}, ""},
+    };
+    for (const Case& c : cases) {
+        dialog.updatePreview(c.file);
+        const std::string where = c.file.toStdString();
+        const QPixmap pixmap = dialog.previewPixmap();
+        if (!c.shown.isValid()) {
+            EXPECT_TRUE(pixmap.isNull()) << where;
+            EXPECT_EQ(dialog.previewText(), "No preview") << where;
+            EXPECT_TRUE(dialog.previewSizeText().isEmpty()) << where;
+            continue;
+        }
+        ASSERT_FALSE(pixmap.isNull()) << where;
+        EXPECT_TRUE(dialog.previewText().isEmpty()) << where;
+        // Decoders may round a scaled size by a pixel.
+        EXPECT_NEAR(pixmap.width(), c.shown.width(), 1) << where;
+        EXPECT_NEAR(pixmap.height(), c.shown.height(), 1) << where;
+        EXPECT_LE(pixmap.width(), box.width()) << where;
+        EXPECT_LE(pixmap.height(), box.height()) << where;
+        EXPECT_EQ(dialog.previewSizeText(), c.sizeText) << where;
+        // The picture itself, not just a frame of the right size (JPEG is lossy).
+        const QColor centre = pixmap.toImage().pixelColor(pixmap.width() / 2, pixmap.height() / 2);
+        EXPECT_NEAR(centre.red(), 200, 12) << where;
+        EXPECT_NEAR(centre.green(), 30, 12) << where;
+        EXPECT_NEAR(centre.blue(), 40, 12) << where;
+    }
+}
+
+TEST_F(PictureDialogTest, PreviewFollowsTheCurrentFileAndAProgramSelection) {
+    const QString picture = writeImage("a.bmp", {20, 10}, "BMP");
+    PictureDialog dialog;
+    emit dialog.currentChanged(picture);
+    EXPECT_FALSE(dialog.previewPixmap().isNull());
+    emit dialog.currentChanged(path("nothing.bmp"));
+    EXPECT_TRUE(dialog.previewPixmap().isNull());
+
+    dialog.selectPicture(picture);
+    EXPECT_FALSE(dialog.previewPixmap().isNull());
+    EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+    ASSERT_FALSE(dialog.selectedFiles().isEmpty());
+    EXPECT_EQ(QFileInfo(dialog.selectedFiles().first()).canonicalFilePath(),
+              QFileInfo(picture).canonicalFilePath());
+}
+
+TEST_F(PictureDialogTest, ListShowsPicturesInAnyLetterCaseOnly) {
+    for (const char* name : {"a.JPG", "b.Jpeg", "c.bmp", "d.BMP", "e.jpg", "f.txt", "g.png"})
+        writeBytes(QString::fromLatin1(name), "x");
+    PictureDialog dialog;
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    dialog.setDirectory(dir.path());
+    const QModelIndex root = model->index(dir.path());
+    // The folder is read on a worker thread; wait for it, within a generous bound.
+    const QStringList wanted = {"a.JPG", "b.Jpeg", "c.bmp", "d.BMP", "e.jpg"};
+    QDeadlineTimer deadline(5000);
+    auto listed = [&] {
+        QStringList names;
+        for (int i = 0; i < model->rowCount(root); ++i) {
+            const QModelIndex index = model->index(i, 0, root);
+            if (model->flags(index).testFlag(Qt::ItemIsEnabled)) names << model->fileName(index);
+        }
+        names.sort();
+        return names;
+    };
+    while (listed() != wanted && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(listed().join(", ").toStdString(), wanted.join(", ").toStdString());
+}
+
+// The main window's Exit ends the application's event loop even where none runs, as in the tests
+// before this one; then every later exec() returns at once. Running the loop once clears that.
+void clearPendingQuit() {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
+// Runs getPictureName and, once its dialog is up, lets `answer` look at it and close it.
+QString runPictureDialog(const QString& fileName,
+                         const std::function<void(PictureDialog&)>& answer) {
+    clearPendingQuit();
+    bool answered = false;
+    // Owned here, so it can never fire after this function has returned.
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        answered = true;
+        auto* dialog = qobject_cast<PictureDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ADD_FAILURE() << "no modal picture dialog";
+            if (QWidget* other = QApplication::activeModalWidget()) other->close();
+            return;
+        }
+        answer(*dialog);
+    });
+    timer.start(0);
+    const QString result = PictureDialog::getPictureName(nullptr, fileName);
+    EXPECT_TRUE(answered) << "the dialog did not run";
+    return result;
+}
+
+TEST_F(PictureDialogTest, RunsOnTheFileAndReturnsTheChoiceOrTheOldName) {
+    const QString current = writeImage("current.jpg", {30, 30}, "JPEG");
+    const QString other = writeImage("other.BMP", {30, 30}, "BMP");
+    const QString canonicalDir = QDir(dir.path()).canonicalPath();
+
+    QString openedIn;
+    bool previewed = false;
+    EXPECT_EQ(runPictureDialog(current,
+                               [&](PictureDialog& d) {
+                                   openedIn = QDir(d.directory()).canonicalPath();
+                                   previewed = !d.previewPixmap().isNull();
+                                   d.reject();
+                               }),
+              current)
+        << "Cancel gives back the old name";
+    EXPECT_EQ(openedIn, canonicalDir);
+    EXPECT_TRUE(previewed);
+
+    const QString chosen = runPictureDialog(current, [&](PictureDialog& d) {
+        d.selectFile(QFileInfo(other).fileName());
+        static_cast<QDialog&>(d).accept(); // QFileDialog hides its override
+    });
+    EXPECT_EQ(QFileInfo(chosen).canonicalFilePath(), QFileInfo(other).canonicalFilePath());
+    EXPECT_TRUE(QFileInfo(chosen).isAbsolute());
+
+    const QString typed = runPictureDialog(current, [&](PictureDialog& d) {
+        d.selectFile("typed-but-missing.jpg");
+        static_cast<QDialog&>(d).accept(); // QFileDialog hides its override
+    });
+    EXPECT_EQ(QFileInfo(typed).fileName(), "typed-but-missing.jpg") << "no extension added";
+    EXPECT_EQ(QFileInfo(typed).absoluteDir().canonicalPath(), canonicalDir);
+}
+
+} // namespace
+} // namespace quilmo::test

@@ -1,0 +1,400 @@
+#include "app_fixture.h"
+
+#include "app/about_box.h"
+#include "app/hs_form.h"
+#include "app/image_view.h"
+#include "scores/day_time.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <fstream>
+#include <sys/stat.h>
+
+namespace quilmo::test {
+namespace {
+
+constexpr double kSecond = 1.0 / 86400.0;
+
+class Game : public AppTest {
+protected:
+    TForm1& startGame(int rows, int cols) {
+        writeNumbersSettings(rows, cols, 0);
+        TForm1& f = start();
+        EXPECT_TRUE(dialogs.errors.empty()) << (dialogs.errors.empty() ? "" : dialogs.errors[0]);
+        hsForm = std::make_unique<ThsForm>();
+        f.setHsForm(hsForm.get());
+        return f;
+    }
+
+    void TearDown() override {
+        form.reset();
+        hsForm.reset();
+        AppTest::TearDown();
+    }
+
+    // Leaves the board one move from solved: the tile left of the blank slid right.
+    static void oneMoveFromSolved(TForm1& f) {
+        Board& b = f.board();
+        resetBoard(b);
+        moveTile(b, b.cols - 1, b.rows, b.cols, b.rows);
+        f.redrawBoard();
+    }
+
+    // Clicks the tile that completes the picture.
+    static void finishingClick(TForm1& f) {
+        const int tw = f.pictures().tileWidth;
+        const Board& b = f.board();
+        f.imMouseDown(Qt::LeftButton, {}, b.blankCol * tw + tw / 2, (b.blankRow - 1) * tw + tw / 2);
+    }
+
+    void tick(TForm1& f, double seconds) {
+        clockNow += seconds * kSecond;
+        f.tmTimer();
+    }
+
+    std::unique_ptr<ThsForm> hsForm;
+};
+
+TEST_F(Game, StartMixesAndTheButtonShowsTheClock) {
+    TForm1& f = startGame(4, 4);
+    f.tml->click();
+    EXPECT_TRUE(f.gameOn());
+    EXPECT_FALSE(isSolved(f.board()));
+    EXPECT_EQ(f.tml->text(), "00:00");
+    EXPECT_TRUE(f.tm->isActive());
+    tick(f, 1);
+    EXPECT_EQ(f.tml->text(), "00:01");
+    tick(f, 3600 + 120 + 2); // late ticks are made up in full
+    EXPECT_EQ(f.tml->text(), "02:03");
+}
+
+TEST_F(Game, StartDuringAGamePausesAndARestoreGoesOn) {
+    TForm1& f = startGame(3, 3);
+    f.show();
+    f.tml->click();
+    tick(f, 5);
+    f.tml->click(); // pause
+    EXPECT_FALSE(f.tm->isActive());
+    EXPECT_TRUE(f.gameOn());
+    EXPECT_TRUE(f.isMinimized());
+    EXPECT_EQ(f.tml->text(), "00:05");
+    clockNow += 600 * kSecond; // ten minutes away: not counted
+    f.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.tm->isActive());
+    tick(f, 1);
+    EXPECT_EQ(f.tml->text(), "00:06");
+    f.hide();
+}
+
+TEST_F(Game, ARestoreWithoutAGameChangesNothing) {
+    TForm1& f = startGame(3, 3);
+    f.show();
+    f.showMinimized();
+    QCoreApplication::processEvents();
+    f.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.tm->isActive());
+    EXPECT_EQ(f.tml->text(), "Start");
+    f.hide();
+}
+
+TEST_F(Game, AGamePastMidnightKeepsCounting) {
+    TForm1& f = startGame(3, 3);
+    clockNow = 1.0 - 2 * kSecond;
+    f.tml->click();
+    clockNow = 1 * kSecond; // the clock went round
+    f.tmTimer();
+    EXPECT_EQ(f.tml->text(), "00:03");
+}
+
+TEST_F(Game, SolveEndsATimedGameWithoutAResult) {
+    TForm1& f = startGame(3, 3);
+    f.tml->click();
+    f.SolveClick();
+    EXPECT_FALSE(f.gameOn());
+    EXPECT_FALSE(f.tm->isActive());
+    EXPECT_TRUE(f.tml->isHidden());
+    f.mvtm->stop();
+    while (f.solveState() != 0)
+        f.mvtmTimer();
+    EXPECT_TRUE(dialogs.messages.empty()) << "no finish message";
+}
+
+TEST_F(Game, ANewBestTimeAsksForANameAndWritesTheFile) {
+    writeBestTimes(9, 4, 25); // slot 2 holds the 2 x 2 grid, no best time yet
+    TForm1& f = startGame(2, 2);
+    f.tml->click();
+    oneMoveFromSolved(f);
+    clockNow += 42.4 * kSecond;
+    f.tmTimer();
+    dialogs.inputAnswers = {"Ann"}; // the comment box is cancelled: "-"
+    finishingClick(f);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "CONGRATULATIONS!\rBest Time for this grid!\r\rTime: 00:00:42");
+    ASSERT_EQ(dialogs.inputs.size(), 2u);
+    EXPECT_EQ(dialogs.inputs[0], "Best Time|What's your name?|Guest");
+    EXPECT_EQ(dialogs.inputs[1], "Best Time|Any comments you'd like to store?|-");
+    EXPECT_EQ(readFile("hs.dat"), "9\r\n23:59:59\r\n-\r\n-\r\n"
+                                  "4\r\n00:00:42\r\nAnn\r\n-\r\n"
+                                  "25\r\n23:59:59\r\n-\r\n-\r\n");
+    EXPECT_TRUE(hsForm->isVisible());
+    EXPECT_FALSE(f.gameOn());
+    EXPECT_FALSE(f.tm->isActive());
+    EXPECT_FALSE(f.tml->isEnabled());
+    EXPECT_EQ(f.tml->text(), "00:42");
+    EXPECT_FALSE(f.im->isEnabled());
+    EXPECT_FALSE(f.Mix->isEnabled());
+    EXPECT_FALSE(f.Solve->isEnabled());
+    EXPECT_NEAR(f.bestTimes()[1].bestTime, 42.4 * kSecond, 1e-9) << "kept at full precision";
+}
+
+TEST_F(Game, NoSlotForTheGridIsAPlainWellDone) {
+    writeBestTimes(16, 25, 36);
+    TForm1& f = startGame(3, 3);
+    const std::string before = readFile("hs.dat");
+    f.tml->click();
+    oneMoveFromSolved(f);
+    tick(f, 3723); // 1:02:03
+    finishingClick(f);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "Well done!\r\rTime: 01:02:03");
+    EXPECT_TRUE(dialogs.inputs.empty());
+    EXPECT_EQ(readFile("hs.dat"), before);
+}
+
+TEST_F(Game, TheLastMatchingSlotIsComparedAndAnEqualTimeIsABest) {
+    writeFile("hs.dat", "9\r\n00:00:10\r\nA\r\nx\r\n"
+                        "16\r\n23:59:59\r\n-\r\n-\r\n"
+                        "9\r\n00:00:10\r\nB\r\ny\r\n");
+    TForm1& f = startGame(3, 3);
+    f.tml->click();
+    oneMoveFromSolved(f);
+    tick(f, 10);
+    dialogs.inputAnswers = {"C\x1a\r\nD", "ok"};
+    finishingClick(f);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].rfind("CONGRATULATIONS!", 0), 0u);
+    EXPECT_EQ(f.bestTimes()[0].name, "A") << "slot 1 untouched";
+    EXPECT_EQ(f.bestTimes()[2].name, "CD") << "control characters never reach the file";
+    EXPECT_EQ(f.bestTimes()[2].comment, "ok");
+}
+
+TEST_F(Game, ASlowerTimeIsNoBest) {
+    writeFile("hs.dat", "9\r\n00:00:10\r\nA\r\nx\r\n16\r\n-\r\n-\r\n-\r\n25\r\n-\r\n-\r\n-\r\n");
+    TForm1& f = startGame(3, 3);
+    f.tml->click();
+    oneMoveFromSolved(f);
+    tick(f, 11);
+    finishingClick(f);
+    EXPECT_EQ(dialogs.messages.at(0), "Well done!\r\rTime: 00:00:11");
+}
+
+TEST_F(Game, FreePlayNeverFinishes) {
+    TForm1& f = startGame(2, 2);
+    oneMoveFromSolved(f);
+    finishingClick(f);
+    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(f.im->isEnabled());
+}
+
+TEST_F(Game, TheIndicatorFollowsTheGrid) {
+    writeBestTimes(9, 16, 25);
+    TForm1& f = startGame(4, 4);
+    EXPECT_FALSE(f.clim->isHidden()) << "16 tiles have a slot";
+    dialogs.inputAnswers = {"3", "5"};
+    f.Grid->trigger();
+    EXPECT_TRUE(f.clim->isHidden()) << "15 tiles have none";
+    dialogs.inputAnswers = {"5", "5"};
+    f.Grid->trigger();
+    EXPECT_FALSE(f.clim->isHidden());
+}
+
+TEST_F(Game, BestTimeEditingResetsASlot) {
+    struct Case {
+        const char* answer;
+        bool changes;
+    };
+    for (const Case& c : {Case{"3", false}, Case{"901", false}, Case{"abc", false}, Case{"", false},
+                          Case{"4", true}, Case{" 900", true}}) {
+        writeFile("hs.dat",
+                  "9\r\n-\r\n-\r\n-\r\n16\r\n00:00:10\r\nA\r\nx\r\n25\r\n-\r\n-\r\n-\r\n");
+        form.reset();
+        TForm1& g = startGame(4, 4);
+        g.HighScores1Click();
+        EXPECT_TRUE(g.editBest());
+        dialogs.confirmAnswers = {true};
+        dialogs.inputAnswers = {c.answer};
+        dialogs.inputs.clear();
+        g.tilesCellClick(2);
+        ASSERT_EQ(dialogs.inputs.size(), 1u);
+        EXPECT_EQ(dialogs.inputs[0], "Best Time Settings|How many tiles? (4 to 900)|16");
+        const int32_t want = c.changes ? std::stoi(c.answer) : 16;
+        EXPECT_EQ(g.bestTimes()[1].tiles, want) << c.answer;
+        EXPECT_EQ(g.bestTimes()[1].name, c.changes ? "-" : "A") << c.answer;
+    }
+}
+
+TEST_F(Game, TileCellsOnlyActInTheEditLookAndAfterYes) {
+    TForm1& f = startGame(4, 4);
+    f.ShowHighScores1Click();
+    f.tilesCellClick(1);
+    EXPECT_TRUE(dialogs.confirmations.empty()) << "view look: nothing";
+    f.HighScores1Click();
+    dialogs.confirmAnswers = {false};
+    f.tilesCellClick(1);
+    ASSERT_EQ(dialogs.confirmations.size(), 1u);
+    EXPECT_EQ(dialogs.confirmations[0], "Are you sure you want to change the grid for which best "
+                                        "time is stored?\rWARNING: Best time will be restored.");
+    EXPECT_TRUE(dialogs.inputs.empty()) << "No ends it";
+    // Confirm, then cancel: the count stays, the time and names are reset.
+    writeFile("hs.dat", "9\r\n00:00:10\r\nA\r\nx\r\n16\r\n-\r\n-\r\n-\r\n25\r\n-\r\n-\r\n-\r\n");
+    form.reset();
+    TForm1& g = startGame(4, 4);
+    g.HighScores1Click();
+    dialogs.confirmAnswers = {true};
+    g.tilesCellClick(1);
+    EXPECT_EQ(g.bestTimes()[0].tiles, 9);
+    EXPECT_EQ(g.bestTimes()[0].name, "-");
+}
+
+TEST_F(Game, ClosingTheBestTimeDialogWritesTheFileAndUpdatesTheIndicator) {
+    writeBestTimes(9, 15, 25);
+    TForm1& f = startGame(4, 4);
+    EXPECT_TRUE(f.clim->isHidden());
+    f.HighScores1Click();
+    dialogs.confirmAnswers = {true};
+    dialogs.inputAnswers = {"16"};
+    f.tilesCellClick(2);
+    std::remove("hs.dat");
+    EXPECT_TRUE(hsForm->close());
+    EXPECT_FALSE(f.clim->isHidden());
+    EXPECT_EQ(readFile("hs.dat"), "9\r\n23:59:59\r\n-\r\n-\r\n"
+                                  "16\r\n23:59:59\r\n-\r\n-\r\n"
+                                  "25\r\n23:59:59\r\n-\r\n-\r\n");
+}
+
+TEST_F(Game, ABestTimeFileThatCannotBeWrittenKeepsTheDialogOpen) {
+    TForm1& f = startGame(4, 4);
+    f.ShowHighScores1Click();
+    ASSERT_TRUE(hsForm->isVisible());
+    std::remove("hs.dat");
+    ASSERT_EQ(::mkdir(path("hs.dat").c_str(), 0755), 0);
+    EXPECT_FALSE(hsForm->close());
+    EXPECT_TRUE(hsForm->isVisible());
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors[0], "I/O error 21.");
+}
+
+TEST_F(Game, GridTakesOnlyValidAnswers) {
+    struct Case {
+        const char* rows;
+        const char* cols;
+        int wantRows, wantCols;
+    };
+    for (const Case& c : {Case{"5", "6", 5, 6}, Case{"1", "31", 4, 4}, Case{"0", "", 4, 4},
+                          Case{" 5", "5 ", 5, 4}, Case{"abc", "$A", 4, 10}}) {
+        form.reset();
+        TForm1& f = startGame(4, 4);
+        f.mixTiles();
+        dialogs.inputs.clear();
+        dialogs.inputAnswers = {c.rows, c.cols};
+        f.Grid->trigger();
+        ASSERT_EQ(dialogs.inputs.size(), 2u);
+        EXPECT_EQ(dialogs.inputs[0], "Grid Settings|How many lines? (2 to 30)|4");
+        EXPECT_EQ(dialogs.inputs[1], "Grid Settings|How many columns? (2 to 30)|4");
+        EXPECT_EQ(f.board().rows, c.wantRows) << c.rows;
+        EXPECT_EQ(f.board().cols, c.wantCols) << c.cols;
+        EXPECT_TRUE(isSolved(f.board()));
+        EXPECT_EQ(f.mixMoves(), c.wantRows * c.wantCols * 100);
+        EXPECT_EQ(f.tml->text(), "Start");
+    }
+}
+
+TEST_F(Game, AGridThePictureCannotTakeKeepsTheOldGrid) {
+    QImage wide(600, 20, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    ASSERT_TRUE(wide.save(QString::fromStdString(path("wide.bmp")), "BMP"));
+    writeFile("quilmo.dat", "file\r\n" + path("wide.bmp") + "\r\n2\r\n2\r\n10\r\n");
+    TForm1& f = start();
+    ASSERT_TRUE(dialogs.errors.empty());
+    dialogs.inputAnswers = {"30", "30"};
+    f.Grid->trigger();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(f.board().rows, 2);
+    EXPECT_EQ(f.board().cols, 2);
+    EXPECT_TRUE(isSolved(f.board()));
+}
+
+TEST_F(Game, ImageFileLoadsTheChosenPicture) {
+    TForm1& f = startGame(3, 3);
+    QImage photo(300, 200, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    ASSERT_TRUE(photo.save(QString::fromStdString(path("Blue.JPG")), "JPG"));
+    dialogs.pictureAnswers = {path("Blue.JPG")};
+    f.ImageFile->trigger();
+    ASSERT_EQ(dialogs.pictureDialogs.size(), 1u);
+    EXPECT_EQ(dialogs.pictureDialogs[0], "") << "opened on the (empty) stored name";
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(f.fromFile->isChecked());
+    EXPECT_TRUE(f.isJpeg());
+    EXPECT_EQ(f.titlel->text(), "Blue.JPG");
+    EXPECT_TRUE(f.ShowImage->isEnabled());
+    EXPECT_EQ(f.imageName(), path("Blue.JPG"));
+    EXPECT_NE(f.pictures().tileWidth, f.pictures().tileHeight);
+}
+
+TEST_F(Game, ImageFileCancelledWithNoNameFailsWithTheFileTicked) {
+    TForm1& f = startGame(3, 3);
+    f.ImageFile->trigger();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_EQ(dialogs.errors[0], "Cannot open file ");
+    EXPECT_TRUE(f.fromFile->isChecked());
+    EXPECT_FALSE(f.titlel->isHidden());
+    EXPECT_TRUE(f.titlel->text().isEmpty());
+}
+
+TEST_F(Game, AboutShowsOneBox) {
+    TForm1& f = startGame(3, 3);
+    TAboutBox box;
+    f.setAboutBox(&box);
+    f.About->trigger();
+    EXPECT_TRUE(box.isVisible());
+    f.About->trigger();
+    EXPECT_TRUE(box.isVisible());
+    box.hide();
+}
+
+using StartUpBestTimes = AppTest;
+
+TEST_F(StartUpBestTimes, AMissingOrBadFileStopsStartUp) {
+    struct Case {
+        const char* what;
+        const char* bytes; // nullptr: no file
+        std::string error;
+    };
+    for (const Case& c :
+         {Case{"missing", nullptr, "File not found."},
+          Case{"bad time", "9\r\n7 o'clock\r\n-\r\n-\r\n", "'7 o'clock' is not a valid time."},
+          Case{"short", "9\r\n-\r\n-\r\n-\r\n", "'' is not a valid integer value."}}) {
+        std::remove("hs.dat");
+        if (c.bytes) writeFile("hs.dat", c.bytes);
+        writeNumbersSettings(4, 4);
+        dialogs.errors.clear();
+        TForm1& f = start();
+        ASSERT_EQ(dialogs.errors.size(), 1u) << c.what;
+        EXPECT_EQ(dialogs.errors[0], c.error) << c.what;
+        EXPECT_EQ(f.mixMoves(), 0) << c.what;
+        EXPECT_TRUE(f.pictures().isEmpty()) << c.what;
+        EXPECT_EQ(f.board().rows, 4) << "the settings stay in effect";
+    }
+}
+
+} // namespace
+} // namespace quilmo::test
