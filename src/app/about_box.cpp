@@ -1,17 +1,15 @@
 #include "app/about_box.h"
 
-#include "picture/picture_geometry.h"
+#include "app/window_placement.h"
 
 #include <QFontMetrics>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -26,7 +24,6 @@ constexpr int kIconSide = 32;
 constexpr int kIconCells = 5;
 constexpr int kIconCell = 6;
 // How long the window system gets to put a frame round a new window.
-constexpr int kFrameSettleMs = 50;
 
 QFont sansFont(int pixels, bool bold = false) {
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -141,16 +138,7 @@ void TAboutBox::showCentred() {
 }
 
 void TAboutBox::centre() {
-    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    // Until the box has been framed, the main window's frame is the best guess of its own.
-    QSize frame = frameGeometry().size() - size();
-    if (frame.isNull() && owner) frame = owner->frameGeometry().size() - owner->size();
-    const QScreen* s =
-        owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect area = s->availableGeometry();
-    const QSize outer = size() + frame;
-    move(area.left() + centredPosition(area.width(), outer.width()),
-         area.top() + centredPosition(area.height(), outer.height()));
+    centreWindow(*this, size() + frameOf(*this));
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {

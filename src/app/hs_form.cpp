@@ -1,14 +1,12 @@
 #include "app/hs_form.h"
 
-#include "picture/picture_geometry.h"
+#include "app/window_placement.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace quilmo {
@@ -20,7 +18,6 @@ constexpr int kOuterW = 501;
 constexpr int kOuterH = 289;
 constexpr int kCellH = 24;
 // How long the window system gets to put a frame round a new window.
-constexpr int kFrameSettleMs = 50;
 constexpr int kRowTops[ThsForm::kSlots] = {72, 112, 152};
 constexpr int kColumnLefts[ThsForm::kColumns] = {24, 104, 184, 320};
 constexpr int kColumnWidths[ThsForm::kColumns] = {81, 81, 138, 138};
@@ -180,16 +177,9 @@ void ThsForm::showInFront() {
 }
 
 void ThsForm::placeAsDesigned() {
-    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    // Until the window has been framed, the main window's frame is the best guess of its own.
-    QSize frame = frameGeometry().size() - size();
-    if (frame.isNull() && owner) frame = owner->frameGeometry().size() - owner->size();
-    resize(QSize(kOuterW, kOuterH) - frame);
-    const QScreen* s =
-        owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect area = s->availableGeometry();
-    move(area.left() + centredPosition(area.width(), kOuterW),
-         area.top() + centredPosition(area.height(), kOuterH));
+    const QSize outer(kOuterW, kOuterH);
+    resize(outer - frameOf(*this));
+    centreWindow(*this, outer);
 }
 
 void ThsForm::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,7 @@
 #include "app/image_view.h"
 #include "app/locale_time.h"
 #include "app/settings_file.h"
+#include "app/window_placement.h"
 #include "board/slide_geometry.h"
 #include "picture/image_file.h"
 #include "picture/picture_geometry.h"
@@ -42,8 +43,6 @@ namespace {
 // Size of the window's client area as designed, before any picture has been fitted.
 constexpr int kDesignClientW = 666;
 constexpr int kDesignClientH = 580;
-// How long the window system gets to put a frame round the new window.
-constexpr int kFrameSettleMs = 50;
 // Grid of a start-up that stopped before a valid size was read: the default board.
 constexpr int32_t kFallbackSide = 4;
 
@@ -296,10 +295,7 @@ void TForm1::startUp() {
     if (hasBestTimeFor(m_bestTimes, m_board.rows * m_board.cols)) clim->show();
     m_mixMoves = m_board.rows * m_board.cols * m_board.rows * m_board.cols;
     seedRandom();
-    if (fromFile->isChecked())
-        loadPicture();
-    else
-        makeNumbersPicture();
+    buildPicture();
     resetBoard(m_board);
     drawGridLines();
     m_solveState = 0;
@@ -460,6 +456,14 @@ void TForm1::makeNumbersPicture() {
     quilmo::makeNumbersPicture(m_pictures, m_board.rows, m_board.cols, client.width(),
                                client.height());
     fitWindow();
+}
+
+// The picture of the chosen source: the image file or numbered tiles.
+void TForm1::buildPicture() {
+    if (fromFile->isChecked())
+        loadPicture();
+    else
+        makeNumbersPicture();
 }
 
 void TForm1::loadPicture() {
@@ -652,10 +656,7 @@ void TForm1::returnToIdle() {
 void TForm1::newClick() {
     tml->setText(QStringLiteral("00:00"));
     closeImageForm();
-    if (fromFile->isChecked())
-        loadPicture();
-    else
-        makeNumbersPicture();
+    buildPicture();
     resetBoard(m_board);
     drawGridLines();
     Options->menuAction()->setEnabled(true);
@@ -871,10 +872,7 @@ void TForm1::GridClick() {
     m_board.rows = ask(QStringLiteral("How many lines? (2 to 30)"), m_board.rows);
     m_board.cols = ask(QStringLiteral("How many columns? (2 to 30)"), m_board.cols);
     try {
-        if (fromFile->isChecked())
-            loadPicture();
-        else
-            makeNumbersPicture();
+        buildPicture();
     } catch (...) {
         // The picture in use still fits the old grid: keep the two together.
         m_board.rows = oldRows;

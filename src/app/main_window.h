@@ -87,6 +87,7 @@ public:
     void drawGridLines();
     void makeNumbersPicture();
     void loadPicture();
+    void buildPicture();
     void fitWindow();
     void slideTile(int32_t tileCol, int32_t tileRow, int32_t toCol, int32_t toRow);
     void drawFinishedLook();

@@ -1,0 +1,35 @@
+#include "app/window_placement.h"
+
+#include "picture/picture_geometry.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace quilmo {
+
+namespace {
+
+QWidget* ownerOf(const QWidget& window) {
+    return window.parentWidget() ? window.parentWidget()->window() : nullptr;
+}
+
+} // namespace
+
+QSize frameOf(const QWidget& window) {
+    QSize frame = window.frameGeometry().size() - window.size();
+    if (const QWidget* owner = ownerOf(window); frame.isNull() && owner)
+        frame = owner->frameGeometry().size() - owner->size();
+    return frame;
+}
+
+void centreWindow(QWidget& window, QSize outer) {
+    const QWidget* owner = ownerOf(window);
+    const QScreen* s =
+        owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = s->availableGeometry();
+    window.move(area.left() + centredPosition(area.width(), outer.width()),
+                area.top() + centredPosition(area.height(), outer.height()));
+}
+
+} // namespace quilmo
