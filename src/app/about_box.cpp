@@ -1,5 +1,6 @@
 #include "app/about_box.h"
 
+#include "app/fonts.h"
 #include "app/window_placement.h"
 
 #include <QFontMetrics>
@@ -23,15 +24,6 @@ constexpr int kClientH = 180;
 constexpr int kIconSide = 32;
 constexpr int kIconCells = 5;
 constexpr int kIconCell = 6;
-// How long the window system gets to put a frame round a new window.
-
-QFont sansFont(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // Places a label at its designed spot. Like a label that sizes itself to its text, it grows
 // (within `maxWidth`) when its text is wider or taller than designed, so no line is cut off.

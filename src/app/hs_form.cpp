@@ -1,5 +1,6 @@
 #include "app/hs_form.h"
 
+#include "app/fonts.h"
 #include "app/window_placement.h"
 
 #include <QCloseEvent>
@@ -17,7 +18,6 @@ namespace {
 constexpr int kOuterW = 501;
 constexpr int kOuterH = 289;
 constexpr int kCellH = 24;
-// How long the window system gets to put a frame round a new window.
 constexpr int kRowTops[ThsForm::kSlots] = {72, 112, 152};
 constexpr int kColumnLefts[ThsForm::kColumns] = {24, 104, 184, 320};
 constexpr int kColumnWidths[ThsForm::kColumns] = {81, 81, 138, 138};
@@ -25,14 +25,6 @@ constexpr int kColumnWidths[ThsForm::kColumns] = {81, 81, 138, 138};
 const QColor kSilver(192, 192, 192);
 const QColor kTeal(0, 128, 128);
 const QColor kMaroon(128, 0, 0);
-
-QFont sansFont(int pixels, bool bold = false) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // A static text with a plain black border of one pixel. A plain QFrame box takes the text's
 // colour, and the warning's text is maroon.

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/about_box.h"
+#include "app/fonts.h"
 #include "app/guard.h"
 #include "app/hs_form.h"
 #include "app/image_form.h"
@@ -45,14 +46,6 @@ constexpr int kDesignClientW = 666;
 constexpr int kDesignClientH = 580;
 // Grid of a start-up that stopped before a valid size was read: the default board.
 constexpr int32_t kFallbackSide = 4;
-
-QFont serifFont(int pixels, bool italic = false) {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setPixelSize(pixels);
-    font.setItalic(italic);
-    return font;
-}
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry,
                   const QFont& font) {
@@ -132,9 +125,7 @@ void TForm1::setImageForm(TImageForm* form) {
 }
 
 void TForm1::createControls() {
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPixelSize(11);
-    setFont(windowFont);
+    setFont(sansFont(11));
 
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
