@@ -108,8 +108,9 @@ struct ExampleCase {
     std::string bytes;
 };
 
-TEST_F(BestTimeFileTest, WorkedExampleIsWrittenAndReadBack) {
-    const std::vector<ExampleCase> cases = {
+// The worked example's file in a 24-hour and a 12-hour setting.
+std::vector<ExampleCase> exampleFiles() {
+    return {
         {"24-hour", LongTimeFormat{},
          lines({"16", "00:01:23", "Guest", "-", "25", "23:59:59", "-", "-", "100", "00:12:05",
                 "Guest", "-"})},
@@ -117,6 +118,10 @@ TEST_F(BestTimeFileTest, WorkedExampleIsWrittenAndReadBack) {
          lines({"16", "12:01:23 AM", "Guest", "-", "25", "11:59:59 PM", "-", "-", "100",
                 "12:12:05 AM", "Guest", "-"})},
     };
+}
+
+TEST_F(BestTimeFileTest, WorkedExampleIsWrittenAndReadBack) {
+    const std::vector<ExampleCase> cases = exampleFiles();
     for (const auto& c : cases) {
         savehsfile(m_file, c.format, exampleRecords());
         EXPECT_EQ(readRaw(), c.bytes) << c.what;
@@ -128,14 +133,7 @@ TEST_F(BestTimeFileTest, WorkedExampleIsWrittenAndReadBack) {
 }
 
 TEST_F(BestTimeFileTest, DashAsTimeIsNoBestTimeAndIsRewrittenAsATime) {
-    const std::vector<ExampleCase> cases = {
-        {"24-hour", LongTimeFormat{},
-         lines({"16", "00:01:23", "Guest", "-", "25", "23:59:59", "-", "-", "100", "00:12:05",
-                "Guest", "-"})},
-        {"12-hour", twelveHourAfter(),
-         lines({"16", "12:01:23 AM", "Guest", "-", "25", "11:59:59 PM", "-", "-", "100",
-                "12:12:05 AM", "Guest", "-"})},
-    };
+    const std::vector<ExampleCase> cases = exampleFiles();
     for (const auto& c : cases) {
         std::string handMade = c.bytes;
         const std::string noBest = c.format.twelveHour ? "11:59:59 PM" : "23:59:59";
