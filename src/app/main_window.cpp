@@ -200,6 +200,11 @@ void TForm1::createControls() {
     tm = new QTimer(this);
     tm->setObjectName(QStringLiteral("tm"));
     tm->setInterval(1000);
+    // A tick adds the time since the last reading and shows whole seconds. A repeating coarse
+    // timer may fire a little early, and a tick that lands just under a whole second shows the
+    // second before; so each tick arms the next one, a full second after its own last reading.
+    tm->setSingleShot(true);
+    tm->setTimerType(Qt::PreciseTimer);
 
     m_client->setMinimumSize(im->geometry().right() + 1 + kPictureMargin,
                              im->geometry().bottom() + 1 + kPictureMargin);
@@ -736,6 +741,7 @@ void TForm1::tmTimer() {
     m_elapsed = tickElapsed(now(), m_elapsed, m_startTime);
     tml->setText(QString::fromLocal8Bit(clockCaption(m_elapsed, m_timeFormat.separator)));
     m_startTime = now();
+    tm->start();
 }
 
 void TForm1::backAgain() {

@@ -53,7 +53,10 @@ TForm1& AppTest::start(uint32_t seed) {
     AppServices services;
     services.dialogs = &dialogs;
     services.seed = seed;
-    services.timeOfDay = [this] { return clockNow; };
+    services.timeOfDay = [this] {
+        if (onClockRead) onClockRead();
+        return clockNow;
+    };
     services.timeFormat = LongTimeFormat{}; // 24-hour, ":" and leading zeros
     form = std::make_unique<TForm1>(services);
     return *form;

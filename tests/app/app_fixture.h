@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +81,8 @@ protected:
     ScriptedDialogs dialogs;
     // The time of day the window reads, in days; tests move it on by hand.
     double clockNow = 0.5;
+    // Called at every reading of the time of day, before it is answered.
+    std::function<void()> onClockRead;
     std::unique_ptr<TForm1> form;
 };
 

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
 
@@ -19,6 +20,20 @@ namespace quilmo::test {
 namespace {
 
 constexpr double kSecond = 1.0 / 86400.0;
+
+// Runs the event loop until the timer fires (after the window's own handler) or the deadline.
+bool waitForTimeout(QTimer& timer, int deadlineMs) {
+    QEventLoop loop;
+    bool fired = false;
+    const auto done = QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        fired = true;
+        loop.quit();
+    });
+    QTimer::singleShot(deadlineMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(done);
+    return fired;
+}
 
 class Game : public AppTest {
 protected:
@@ -71,6 +86,28 @@ TEST_F(Game, StartMixesAndTheButtonShowsTheClock) {
     EXPECT_EQ(f.tml->text(), "00:01");
     tick(f, 3600 + 120 + 2); // late ticks are made up in full
     EXPECT_EQ(f.tml->text(), "02:03");
+}
+
+// A tick adds the time since the previous tick's last reading and shows whole seconds, so it must
+// never come less than a full second after that reading: each tick arms the next one, once, after
+// its own last reading. Driven by the real timer, with the time of day injected.
+TEST_F(Game, EachTickArmsTheNextOneAFullSecondAfterItsLastReading) {
+    TForm1& f = startGame(3, 3);
+    f.tml->click();
+    EXPECT_TRUE(f.tm->isSingleShot());
+    EXPECT_EQ(f.tm->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(f.tm->interval(), 1000);
+    ASSERT_TRUE(f.tm->isActive()) << "Start arms the first tick";
+
+    std::vector<bool> armedAtReading;
+    onClockRead = [&] { armedAtReading.push_back(f.tm->isActive()); };
+    clockNow += 1 * kSecond;
+    ASSERT_TRUE(waitForTimeout(*f.tm, 5000));
+    EXPECT_EQ(armedAtReading, (std::vector<bool>{false, false}))
+        << "the next tick is armed only after the tick's last reading";
+    EXPECT_TRUE(f.tm->isActive()) << "and it is armed";
+    EXPECT_EQ(f.tml->text(), "00:01");
+    onClockRead = nullptr;
 }
 
 TEST_F(Game, StartDuringAGamePausesAndARestoreGoesOn) {
