@@ -42,8 +42,9 @@ ImageWindowSize imageWindowSize(int32_t screenW, int32_t mainOuterW, int32_t fra
     ImageWindowSize size;
     if (sourceW <= 0 || sourceH <= 0) return size;
     size.width = std::min(screenW - mainOuterW - frameW, sourceW);
-    // No room right of the main window: open at a usable size all the same (it may overlap).
-    size.width = std::max(size.width, std::min(kMinImageWindowWidth, sourceW));
+    // No room at all right of the main window: a window without area would show nothing, so it
+    // opens at a usable size all the same, over the main window.
+    if (size.width <= 0) size.width = std::min(kNoRoomImageWindowWidth, sourceW);
     size.height = roundEven(static_cast<double>(sourceH) / sourceW * size.width);
     return size;
 }

@@ -13,8 +13,9 @@ inline constexpr int32_t kMaxNumberTile = 50;
 // A window shrunk by the player can leave less than a pixel per tile; numbered tiles never go
 // below this, so every tile keeps a visible face and a clickable area.
 inline constexpr int32_t kMinNumberTile = 8;
-// The Show Image window never opens narrower than this (or the picture, if that is smaller).
-inline constexpr int32_t kMinImageWindowWidth = 200;
+// Width of the Show Image window when the main window leaves no room at all to its right (or the
+// picture's, if that is smaller).
+inline constexpr int32_t kNoRoomImageWindowWidth = 200;
 
 // Edge length of a numbered tile for a client area of clientW x clientH.
 int32_t numberTileSize(int32_t clientW, int32_t clientH, int32_t rows, int32_t cols);
@@ -46,7 +47,8 @@ struct ImageWindowSize {
 };
 
 // Client size of the Show Image window: as wide as the room right of the main window allows, at
-// most the picture's own width, the height in proportion (nearest, ties to even).
+// most the picture's own width, the height in proportion (nearest, ties to even). Without any room
+// it takes kNoRoomImageWindowWidth.
 ImageWindowSize imageWindowSize(int32_t screenW, int32_t mainOuterW, int32_t frameW,
                                 int32_t sourceW, int32_t sourceH);
 

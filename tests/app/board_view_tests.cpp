@@ -272,6 +272,27 @@ TEST_F(ShowImageWindow, NothingInNumbersMode) {
     EXPECT_FALSE(imageForm->isVisible());
 }
 
+// However little room the main window leaves, the window takes exactly that room beside it.
+TEST_F(ShowImageWindow, LittleRoomIsStillTheRoomBesideTheMainWindow) {
+    TForm1& f = startWithPicture(600, 400);
+    f.show();
+    QCoreApplication::processEvents();
+    const QRect screen = f.screen()->availableGeometry();
+    const QSize src = f.pictures().source.size();
+    for (const int room : {120, 20}) {
+        f.resize(screen.width() - room - (f.frameGeometry().width() - f.width()), f.height());
+        const int frameW = std::max(imageForm->frameGeometry().width() - imageForm->width(),
+                                    f.frameGeometry().width() - f.width());
+        f.ShowImageClick();
+        const int w = room - frameW;
+        EXPECT_EQ(imageForm->width(), w) << room;
+        EXPECT_EQ(imageForm->height(), qRound(double(src.height()) / src.width() * w)) << room;
+        EXPECT_EQ(imageForm->frameGeometry().left() - screen.left(), f.frameGeometry().width())
+            << "beside the main window, not over it: " << room;
+        imageForm->close();
+    }
+}
+
 TEST_F(ShowImageWindow, NoRoomStillGivesAUsableWindow) {
     TForm1& f = startWithPicture(3000, 1000); // the main window takes the screen's width
     f.show();

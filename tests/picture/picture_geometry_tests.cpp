@@ -77,8 +77,11 @@ TEST(ImageWindowSize, RoomDecidesTheWidthAndTheHeightFollows) {
         {1000, 700, 0, 200, 150, 200, 150}, // never wider than the picture
         {1000, 701, 0, 600, 401, 299, 200}, // 401/600*299 = 199.83
         {1000, 600, 0, 3, 1, 3, 1},
-        {1000, 1000, 0, 600, 400, kMinImageWindowWidth, 133}, // no room: a usable minimum
-        {1000, 1200, 0, 150, 100, 150, 100},
+        {1000, 880, 0, 600, 400, 120, 80},  // little room is still the room
+        {1000, 980, 0, 604, 458, 20, 15},   // 458/604*20 = 15.17
+        {1000, 999, 0, 600, 400, 1, 1},     // 0.67 rounds up
+        {1000, 1000, 0, 600, 400, kNoRoomImageWindowWidth, 133}, // no room: a usable size
+        {1000, 1200, 0, 150, 100, 150, 100}, // less than none: the picture's width if smaller
         {1000, 1000, 0, 0, 0, 0, 0}, // no picture
     };
     for (const Case& c : cases) {
