@@ -3,7 +3,10 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImageReader>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QVBoxLayout>
 
 namespace quilmo {
@@ -17,6 +20,8 @@ constexpr int kDialogH = 440;
 
 } // namespace
 
+// Qt takes a filter's patterns from its last parentheses, and the entry's own text ends in
+// "(*.bmp)"; so the patterns of all three kinds follow it, and the dialog hides them from view.
 const QString PictureDialog::kNameFilter =
     QStringLiteral("JPEG Image File (*.jpg; *.jpeg); Bitmaps (*.bmp) (*.jpg *.jpeg *.bmp)");
 
@@ -28,6 +33,7 @@ PictureDialog::PictureDialog(QWidget* parent) : QFileDialog(parent) {
     // A typed name need not exist, and none gets an extension added.
     setFileMode(QFileDialog::AnyFile);
     setDefaultSuffix(QString());
+    setOption(QFileDialog::HideNameFilterDetails);
     setNameFilter(kNameFilter);
     // Image files come as .JPG as often as .jpg; the patterns must match in any letter case,
     // whatever the platform's default.
@@ -56,7 +62,15 @@ PictureDialog::PictureDialog(QWidget* parent) : QFileDialog(parent) {
     // Qt's own size leaves the list's columns and the filter text cut short beside the preview.
     resize(kDialogW, kDialogH);
 
-    connect(this, &QFileDialog::currentChanged, this, &PictureDialog::updatePreview);
+    // The preview shows what Open would open: the selection, or the typed name without one. The
+    // list's focus row can differ from both (keyboard moves that do not select), so every change
+    // to any of them looks again.
+    connect(this, &QFileDialog::currentChanged, this, &PictureDialog::previewChosenFile);
+    if (auto* list = findChild<QListView*>(QStringLiteral("listView")))
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &PictureDialog::previewChosenFile);
+    if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        connect(name, &QLineEdit::textChanged, this, &PictureDialog::previewChosenFile);
     updatePreview(QString());
 }
 
@@ -79,7 +93,11 @@ void PictureDialog::selectPicture(const QString& fileName) {
         }
     }
     // Selecting a file by program says nothing through currentChanged.
-    updatePreview(fileName);
+    previewChosenFile();
+}
+
+void PictureDialog::previewChosenFile() {
+    updatePreview(selectedFiles().value(0));
 }
 
 void PictureDialog::updatePreview(const QString& path) {

@@ -32,6 +32,9 @@ public:
     QString previewSizeText() const;
 
 private:
+    // Previews the file Open would open now: the selected one, or the typed name.
+    void previewChosenFile();
+
     QLabel* m_preview = nullptr;
     QLabel* m_sizeLabel = nullptr;
 };

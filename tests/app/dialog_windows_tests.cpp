@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,10 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -452,14 +455,18 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(PictureDialogTest, KeepsTheClassicOptions) {
+TEST_F(PictureDialogTest, OpensForAnyNameWithOneFilterEntryAndAPreview) {
     PictureDialog dialog;
     EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile);
     EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
-    EXPECT_EQ(dialog.nameFilters(),
-              QStringList{"JPEG Image File (*.jpg; *.jpeg); Bitmaps (*.bmp) (*.jpg *.jpeg *.bmp)"});
+    // The one entry reads exactly as designed; its patterns cover all three kinds (the list
+    // shows them: ListShowsPicturesInAnyLetterCaseOnly).
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->count(), 1);
+    EXPECT_EQ(types->itemText(0), "JPEG Image File (*.jpg; *.jpeg); Bitmaps (*.bmp)");
     EXPECT_FALSE(dialog.filter().testFlag(QDir::CaseSensitive));
     auto* preview = dialog.findChild<QLabel*>("preview");
     ASSERT_NE(preview, nullptr);
@@ -526,20 +533,47 @@ TEST_F(PictureDialogTest, PreviewFitsThePictureOrSaysThereIsNone) {
     }
 }
 
-TEST_F(PictureDialogTest, PreviewFollowsTheCurrentFileAndAProgramSelection) {
-    const QString picture = writeImage("a.bmp", {20, 10}, "BMP");
+// The preview shows the file Open would open: the selection, or the typed name. Moving the list's
+// focus row without selecting (as the keyboard can) must not change it.
+TEST_F(PictureDialogTest, PreviewShowsWhatOpenWouldOpen) {
+    const QString red = writeImage("a.bmp", {20, 10}, "BMP", QColor(200, 0, 0));
+    const QString blue = writeImage("b.bmp", {20, 10}, "BMP", QColor(0, 0, 200));
     PictureDialog dialog;
-    emit dialog.currentChanged(picture);
-    EXPECT_FALSE(dialog.previewPixmap().isNull());
-    emit dialog.currentChanged(path("nothing.bmp"));
-    EXPECT_TRUE(dialog.previewPixmap().isNull());
+    auto previewRed = [&] { return qRed(dialog.previewPixmap().toImage().pixel(10, 5)); };
 
-    dialog.selectPicture(picture);
-    EXPECT_FALSE(dialog.previewPixmap().isNull());
+    dialog.selectPicture(red);
+    ASSERT_FALSE(dialog.previewPixmap().isNull());
+    EXPECT_EQ(previewRed(), 200);
     EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
-    ASSERT_FALSE(dialog.selectedFiles().isEmpty());
-    EXPECT_EQ(QFileInfo(dialog.selectedFiles().first()).canonicalFilePath(),
-              QFileInfo(picture).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(dialog.selectedFiles().value(0)).canonicalFilePath(),
+              QFileInfo(red).canonicalFilePath());
+
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    auto* list = dialog.findChild<QListView*>("listView");
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(list, nullptr);
+    // The folder is read on a worker thread; wait for it, within a generous bound.
+    QDeadlineTimer deadline(5000);
+    while (!model->index(blue).isValid() || !model->index(red).isValid() ||
+           !list->selectionModel()->isSelected(model->index(red))) {
+        if (deadline.hasExpired()) FAIL() << "the folder was never listed with a.bmp selected";
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    list->selectionModel()->setCurrentIndex(model->index(blue), QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(previewRed(), 200) << "the focus row moved, the selection did not";
+    EXPECT_EQ(QFileInfo(dialog.selectedFiles().value(0)).fileName(), "a.bmp");
+
+    list->selectionModel()->setCurrentIndex(
+        model->index(blue), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(previewRed(), 0) << "selecting b.bmp previews it";
+
+    emit dialog.currentChanged(red);
+    EXPECT_EQ(previewRed(), 0) << "the current file alone changes nothing";
+
+    dialog.selectPicture(path("nothing.bmp"));
+    EXPECT_TRUE(dialog.previewPixmap().isNull());
+    EXPECT_EQ(dialog.previewText(), "No preview");
 }
 
 TEST_F(PictureDialogTest, ListShowsPicturesInAnyLetterCaseOnly) {
