@@ -7,9 +7,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QMenu>
-#include <QEventLoop>
 #include <QPushButton>
 #include <QTimer>
 
