@@ -12,6 +12,8 @@
 #include "board/slide_geometry.h"
 #include "picture/image_file.h"
 #include "picture/picture_geometry.h"
+#include "runtime/error.h"
+#include "runtime/file_backup.h"
 #include "runtime/int_conv.h"
 #include "runtime/text_file.h"
 #include "runtime/text_util.h"
@@ -286,7 +288,13 @@ void TForm1::FormCreate() {
 
 void TForm1::startUp() {
     readSettings();
-    loadhsfile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
+    try {
+        loadhsfile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
+    } catch (const QuilmoError&) {
+        // What could not be read may still hold good records; the first save keeps a copy.
+        m_backUpBestTimes = true;
+        throw;
+    }
     // At start-up the indicator is only ever shown; it is hidden as designed.
     if (hasBestTimeFor(m_bestTimes, m_board.rows * m_board.cols)) clim->show();
     m_mixMoves = m_board.rows * m_board.cols * m_board.rows * m_board.cols;
@@ -793,7 +801,10 @@ void TForm1::finishGame() {
 }
 
 void TForm1::savehsfile() {
+    if (m_backUpBestTimes)
+        keepCopyOf(std::string(kBestTimesFileName), std::string(kBestTimesBackupName));
     quilmo::savehsfile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
+    m_backUpBestTimes = false;
 }
 
 void TForm1::fillBestTimeRows() {

@@ -189,6 +189,8 @@ private:
     std::function<double()> m_timeOfDay;
     LongTimeFormat m_timeFormat;
     BestTimes m_bestTimes{};
+    // The best-time file failed to read at start-up and has not been replaced since.
+    bool m_backUpBestTimes = false;
     double m_startTime = 0;
     double m_elapsed = 0;
     bool m_restoreBound = false;

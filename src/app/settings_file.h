@@ -10,6 +10,8 @@ namespace quilmo {
 inline constexpr std::string_view kSettingsFileName = "quilmo.dat";
 // The best-time file, likewise.
 inline constexpr std::string_view kBestTimesFileName = "hs.dat";
+// Where a best-time file that could not be read is kept, whole, before it is first replaced.
+inline constexpr std::string_view kBestTimesBackupName = "hs.dat.bak";
 
 // A grid count from its line: an integer in the runtime's syntax, brought into 2..30 so that no
 // grid the board cannot hold ever reaches it. Throws on a line that is not an integer.

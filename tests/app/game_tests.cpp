@@ -317,6 +317,43 @@ TEST_F(Game, ClosingTheBestTimeDialogWritesTheFileAndUpdatesTheIndicator) {
                                   "25\r\n23:59:59\r\n-\r\n-\r\n");
 }
 
+// A best-time file that failed to read may still hold good records: before the game first replaces
+// it, the whole old file is kept beside it, and only then.
+TEST_F(Game, ABestTimeFileThatFailedToReadIsKeptBeforeItIsFirstReplaced) {
+    const std::string damaged = "16\r\n00:01:23\r\nAnn\r\nfast\r\n"
+                                "25\r\nnot a time\r\n-\r\n-\r\n"
+                                "36\r\n00:12:05\r\nBob\r\n-\r\n";
+    writeFile("hs.dat", damaged);
+    writeFile("hs.dat.bak", "an older copy");
+    writeNumbersSettings(4, 4, 0);
+    TForm1& f = start();
+    hsForm = std::make_unique<ThsForm>();
+    f.setHsForm(hsForm.get());
+    ASSERT_EQ(dialogs.errors, (std::vector<std::string>{"'not a time' is not a valid time."}));
+    EXPECT_EQ(readFile("hs.dat.bak"), "an older copy") << "reading alone changes nothing";
+
+    f.ShowHighScores1Click();
+    ASSERT_TRUE(hsForm->close());
+    EXPECT_EQ(readFile("hs.dat.bak"), damaged) << "the old file, whole";
+    const std::string written = readFile("hs.dat");
+    const std::string firstSlot = "16\r\n00:01:23\r\nAnn\r\nfast\r\n";
+    EXPECT_EQ(written.substr(0, firstSlot.size()), firstSlot) << "the file as always written";
+
+    // Later saves replace only the file itself.
+    writeFile("hs.dat", written + "edited by hand\r\n");
+    f.ShowHighScores1Click();
+    ASSERT_TRUE(hsForm->close());
+    EXPECT_EQ(readFile("hs.dat.bak"), damaged);
+    EXPECT_EQ(readFile("hs.dat"), written);
+}
+
+TEST_F(Game, AGoodBestTimeFileIsReplacedWithoutACopy) {
+    TForm1& f = startGame(4, 4);
+    f.ShowHighScores1Click();
+    ASSERT_TRUE(hsForm->close());
+    EXPECT_FALSE(fileExists("hs.dat.bak"));
+}
+
 TEST_F(Game, ABestTimeFileThatCannotBeWrittenKeepsTheDialogOpen) {
     TForm1& f = startGame(4, 4);
     f.ShowHighScores1Click();
