@@ -61,8 +61,9 @@ bool hasBestTimeFor(const BestTimes& bestTimes, int32_t tiles) {
 void resetSlot(HsRec& slot, int32_t tiles) {
     slot.tiles = tiles;
     slot.bestTime = kNoBestTime;
-    slot.name = kNoText;
-    slot.comment = kNoText;
+    // Built, then moved in: GCC 12 warns falsely (-Wrestrict) on assigning a string_view in place.
+    slot.name = std::string(kNoText);
+    slot.comment = std::string(kNoText);
 }
 
 } // namespace quilmo

@@ -137,7 +137,9 @@ TEST_F(BestTimeFileTest, DashAsTimeIsNoBestTimeAndIsRewrittenAsATime) {
     for (const auto& c : cases) {
         std::string handMade = c.bytes;
         const std::string noBest = c.format.twelveHour ? "11:59:59 PM" : "23:59:59";
-        handMade.replace(handMade.find(noBest), noBest.size(), "-");
+        const std::size_t at = handMade.find(noBest);
+        // Spliced rather than replaced in place, which GCC 12 warns about falsely (-Wrestrict).
+        handMade = handMade.substr(0, at) + "-" + handMade.substr(at + noBest.size());
         writeRaw(handMade);
 
         BestTimes read{};
