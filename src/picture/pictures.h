@@ -2,15 +2,13 @@
 
 #include "board/board.h"
 #include "board/slide_geometry.h"
+#include "picture/colours.h"
 
 #include <QImage>
 #include <QRgb>
 
 namespace quilmo {
 
-inline constexpr QRgb kWhite = qRgb(255, 255, 255);
-inline constexpr QRgb kSilver = qRgb(192, 192, 192);
-inline constexpr QRgb kTeal = qRgb(0, 128, 128);
 // Every picture is kept in this format: it shares its pixels with the screen without conversion.
 inline constexpr QImage::Format kPictureFormat = QImage::Format_RGB32;
 
