@@ -1,6 +1,7 @@
 #include "app/about_box.h"
 
 #include "app/fonts.h"
+#include "app/labels.h"
 #include "app/window_placement.h"
 
 #include <QFontMetrics>
@@ -27,11 +28,8 @@ constexpr int kIconCell = 6;
 
 // Places a label at its designed spot. Like a label that sizes itself to its text, it grows
 // (within `maxWidth`) when its text is wider or taller than designed, so no line is cut off.
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect design,
-                  int maxWidth, const QFont& font) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
+QLabel* makeGrowingLabel(QWidget* parent, const char* name, const QString& text, QRect design,
+                         int maxWidth, const QFont& font) {
     const QFontMetrics metrics(font);
     int widest = 0;
     for (const QString& line : text.split(QLatin1Char('\n')))
@@ -39,8 +37,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect 
     const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
     design.setWidth(std::clamp(widest, design.width(), maxWidth));
     design.setHeight(std::max(design.height(), lines * metrics.height()));
-    label->setGeometry(design);
-    return label;
+    return makeLabel(parent, name, text, design, font);
 }
 
 } // namespace
@@ -73,18 +70,19 @@ TAboutBox::TAboutBox(QWidget* parent)
 
     // Room to the panel's right edge, keeping the designed margin of 8.
     auto room = [this](int left) { return Panel1->width() - left - 8; };
-    ProductName = makeLabel(Panel1, "ProductName", QStringLiteral("QUILMO"), {72, 8, 58, 16},
-                            room(72), sansFont(13, true));
+    ProductName = makeGrowingLabel(Panel1, "ProductName", QStringLiteral("QUILMO"), {72, 8, 58, 16},
+                                   room(72), sansFont(13, true));
     QPalette blue = ProductName->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     ProductName->setPalette(blue);
-    Version = makeLabel(Panel1, "Version", QStringLiteral("Version 2.3"), {72, 32, 53, 13},
-                        room(72), font());
-    Copyright = makeLabel(Panel1, "Copyright", QStringLiteral("Copyright \u00a9 Quilmo team"),
-                          {8, 64, 94, 13}, room(8), font());
-    Comments =
-        makeLabel(Panel1, "Comments", QStringLiteral("The Quilmo developers\nquilmo@example.org"),
-                  {8, 88, 71, 26}, room(8), font());
+    Version = makeGrowingLabel(Panel1, "Version", QStringLiteral("Version 2.3"), {72, 32, 53, 13},
+                               room(72), font());
+    Copyright =
+        makeGrowingLabel(Panel1, "Copyright", QStringLiteral("Copyright \u00a9 Quilmo team"),
+                         {8, 64, 94, 13}, room(8), font());
+    Comments = makeGrowingLabel(Panel1, "Comments",
+                                QStringLiteral("The Quilmo developers\nquilmo@example.org"),
+                                {8, 88, 71, 26}, room(8), font());
     Comments->setWordWrap(true);
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);

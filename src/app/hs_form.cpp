@@ -1,7 +1,9 @@
 #include "app/hs_form.h"
 
 #include "app/fonts.h"
+#include "app/labels.h"
 #include "app/window_placement.h"
+#include "picture/colours.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -22,10 +24,6 @@ constexpr int kRowTops[ThsForm::kSlots] = {72, 112, 152};
 constexpr int kColumnLefts[ThsForm::kColumns] = {24, 104, 184, 320};
 constexpr int kColumnWidths[ThsForm::kColumns] = {81, 81, 138, 138};
 
-const QColor kSilver(192, 192, 192);
-const QColor kTeal(0, 128, 128);
-const QColor kMaroon(128, 0, 0);
-
 // A static text with a plain black border of one pixel. A plain QFrame box takes the text's
 // colour, and the warning's text is maroon.
 class SingleBorderLabel final : public QLabel {
@@ -42,11 +40,9 @@ protected:
 };
 
 QLabel* makeHeader(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel* label = makeLabel(parent, name, text, geometry, parent->font());
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setGeometry(geometry);
     return label;
 }
 
@@ -82,23 +78,23 @@ ThsForm::ThsForm(QWidget* parent)
     const QFont cellFont = sansFont(16, true);
     for (int slot = 1; slot <= kSlots; ++slot)
         for (int column = 1; column <= kColumns; ++column) {
-            auto* label = new QLabel(this);
-            label->setObjectName(QStringLiteral("gr%1%2").arg(slot).arg(column));
-            label->setFont(cellFont);
+            const QByteArray name = QStringLiteral("gr%1%2").arg(slot).arg(column).toLatin1();
+            QLabel* label = makeLabel(
+                this, name.constData(), QString(),
+                {kColumnLefts[column - 1], kRowTops[slot - 1], kColumnWidths[column - 1], kCellH},
+                cellFont);
             label->setAlignment(Qt::AlignCenter);
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             label->setLineWidth(1);
-            label->setGeometry(kColumnLefts[column - 1], kRowTops[slot - 1],
-                               kColumnWidths[column - 1], kCellH);
             label->setAutoFillBackground(true);
             QPalette look = label->palette();
             if (column == 1) {
-                look.setColor(QPalette::Window, kSilver);
+                look.setColor(QPalette::Window, QColor(kSilver));
                 label->installEventFilter(this);
             } else {
                 // Only the enabled looks are teal, so a disabled cell keeps the greyed text.
-                look.setColor(QPalette::Active, QPalette::WindowText, kTeal);
-                look.setColor(QPalette::Inactive, QPalette::WindowText, kTeal);
+                look.setColor(QPalette::Active, QPalette::WindowText, QColor(kTeal));
+                look.setColor(QPalette::Inactive, QPalette::WindowText, QColor(kTeal));
             }
             label->setPalette(look);
             m_cells[slot - 1][column - 1] = label;
@@ -113,8 +109,8 @@ ThsForm::ThsForm(QWidget* parent)
     warningST->setFont(sansFont(13, true));
     warningST->setAutoFillBackground(true);
     QPalette warning = warningST->palette();
-    warning.setColor(QPalette::Window, kSilver);
-    warning.setColor(QPalette::WindowText, kMaroon);
+    warning.setColor(QPalette::Window, QColor(kSilver));
+    warning.setColor(QPalette::WindowText, QColor(kMaroon));
     warningST->setPalette(warning);
     // Made after the button, so it lies over it while shown.
     warningST->raise();

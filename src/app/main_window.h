@@ -4,13 +4,14 @@
 #include "board/board.h"
 #include "picture/pictures.h"
 #include "scores/best_times.h"
+#include "scores/game_clock.h"
 #include "scores/time_format.h"
+#include "solver/playback.h"
 
 #include <QMainWindow>
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -25,7 +26,6 @@ class QTimer;
 namespace quilmo {
 
 class ImageView;
-class Solver;
 class TAboutBox;
 class ThsForm;
 class TImageForm;
@@ -42,6 +42,15 @@ struct AppServices {
 };
 
 // The main window: the board, the clock button, the speed bar, the menu, and the game's state.
+// The rules live beside their subsystems (board/, picture/, solver/, scores/); the window holds the
+// controls and applies each rule's result to them. Its code is split by subsystem:
+//   main_window.cpp          construction, the menu, the window's geometry
+//   startup_and_exit.cpp     the start-up sequence, the settings file, Exit and closing
+//   game_commands.cpp        New, Mix again, Source, Image's File, Grid, About
+//   board_view.cpp           building and drawing the pictures, the Show Image window
+//   tile_moves.cpp           clicks on the board, the slide animation, the speed bar
+//   solve_playback.cpp       Solve, Pause and Continue, the playback timer
+//   clock_and_best_times.cpp the clock on the Start button, finishing a game, the best times
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -65,15 +74,15 @@ public:
     int32_t mixMoves() const { return m_mixMoves; }
     int32_t slideSteps() const { return m_slideSteps; }
     int32_t slideDelay() const { return m_slideDelay; }
-    bool gameOn() const { return m_gameOn; }
-    int32_t solveState() const { return m_solveState; }
+    bool gameOn() const { return m_clock.gameOn(); }
+    int32_t solveState() const { return m_playback.solveState(); }
     bool imageShown() const { return m_imageShown; }
     bool editBest() const { return m_editBest; }
-    double elapsed() const { return m_elapsed; }
+    double elapsed() const { return m_clock.elapsed(); }
     const BestTimes& bestTimes() const { return m_bestTimes; }
     const LongTimeFormat& timeFormat() const { return m_timeFormat; }
     RandomEngine& random() { return m_random; }
-    const Solver& solver() const { return *m_solver; }
+    const Solver& solver() const { return m_playback.solver(); }
     // Frames and pause of a slide, set directly: for measuring tools, which need frames without
     // the pause that every speed but the fastest has.
     void setSlideTiming(int32_t steps, int32_t delayMs) {
@@ -157,60 +166,67 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void closeImageForm();
-    void switchSource(bool file);
-    void showTitle();
-    void fillBestTimeRows();
-    double now() const;
-    void returnToIdle();
+    // Construction.
     void createControls();
     void createMenu();
+    void connectHandlers();
+    template <typename Handler> void handle(Handler&& handler);
+
+    // Start-up and exit.
     void FormCreate();
     void startUp();
     void readSettings();
     void ensureUsableBoard();
     void seedRandom();
+    void endEventLoop();
+
+    // The window's geometry.
     void setClientSize(int width, int height);
     void fitOuterSize();
-    void endEventLoop();
     int menuBarHeight() const;
-    QSize frameExtra() const;
-    QRect screenArea() const;
-    bool cellUnderMouse(int x, int y, int32_t& col, int32_t& row) const;
+
+    // Game commands.
+    void switchSource(bool file);
+    void closeImageForm();
+    void showTitle();
+    void abandonSolve();
+    void returnToIdle();
+
+    // Clock and best times.
+    void stopClock();
+    void fillBestTimeRows();
+    void showBestTimeDialog(bool edit);
+
+    // Playback labels.
     void setSolverCount(const QString& text);
     void setSolverText(const QString& text);
-    template <typename Handler> void handle(Handler&& handler);
 
     Dialogs& m_dialogs;
     std::optional<uint32_t> m_seed;
+    GameClock m_clock;
+    LongTimeFormat m_timeFormat;
     TImageForm* m_imageForm = nullptr;
     TAboutBox* m_aboutBox = nullptr;
     ThsForm* m_hsForm = nullptr;
-    std::function<double()> m_timeOfDay;
-    LongTimeFormat m_timeFormat;
-    BestTimes m_bestTimes{};
-    // The best-time file failed to read at start-up and has not been replaced since.
-    bool m_backUpBestTimes = false;
-    double m_startTime = 0;
-    double m_elapsed = 0;
-    bool m_restoreBound = false;
     QScrollArea* m_scroll = nullptr;
     QWidget* m_client = nullptr;
 
     Board m_board;
-    std::unique_ptr<Solver> m_solver;
+    Playback m_playback;
     Pictures m_pictures;
     RandomEngine m_random;
-    bool m_seeded = false;
+    BestTimes m_bestTimes{};
     std::string m_imageName;
     bool m_isJpeg = false;
     int32_t m_mixMoves = 0;
     int32_t m_slideSteps = 0;
     int32_t m_slideDelay = 0;
-    bool m_gameOn = false;
-    int32_t m_solveState = 0;
     bool m_imageShown = false;
     bool m_editBest = false;
+    bool m_seeded = false;
+    bool m_restoreBound = false;
+    // The best-time file failed to read at start-up and has not been replaced since.
+    bool m_backUpBestTimes = false;
     bool m_exiting = false;
     bool m_shownOnce = false;
 };

@@ -23,11 +23,15 @@ QSize frameOf(const QWidget& window) {
     return frame;
 }
 
+QRect screenAreaOf(const QWidget& window) {
+    const QScreen* s = window.screen();
+    if (const QWidget* owner = ownerOf(window); owner && owner->screen()) s = owner->screen();
+    if (!s) s = QGuiApplication::primaryScreen();
+    return s->availableGeometry();
+}
+
 void centreWindow(QWidget& window, QSize outer) {
-    const QWidget* owner = ownerOf(window);
-    const QScreen* s =
-        owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect area = s->availableGeometry();
+    const QRect area = screenAreaOf(window);
     window.move(area.left() + centredPosition(area.width(), outer.width()),
                 area.top() + centredPosition(area.height(), outer.height()));
 }

@@ -41,9 +41,8 @@ public:
     // plannable board at the game's capacity.
     bool planTruncated() const { return m_truncated; }
 
-    // Entries while planning; playback reuses it as the number of moves played.
+    // Entries recorded so far while planning; plannedCount once the plan is made.
     int32_t movePos() const { return m_movePos; }
-    void setMovePos(int32_t pos) { m_movePos = pos; }
 
     Cell rawFrom(int32_t i) const { return m_lists.rawFrom().at(i); }
     Cell rawTo(int32_t i) const { return m_lists.rawTo().at(i); }

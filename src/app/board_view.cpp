@@ -1,0 +1,104 @@
+// The board as the player sees it: building the picture (numbers or an image file), fitting the
+// window to it, the grid lines, the redraw after a mix, the finished look, and the Show Image
+// window beside the main window.
+
+#include "app/image_form.h"
+#include "app/image_view.h"
+#include "app/main_window.h"
+#include "app/window_placement.h"
+
+#include "picture/image_file.h"
+#include "picture/picture_geometry.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QScrollArea>
+
+#include <algorithm>
+
+namespace quilmo {
+
+void TForm1::makeNumbersPicture() {
+    const QSize client = clientSize();
+    quilmo::makeNumbersPicture(m_pictures, m_board.rows, m_board.cols, client.width(),
+                               client.height());
+    fitWindow();
+}
+
+// The picture of the chosen source: the image file or numbered tiles.
+void TForm1::buildPicture() {
+    if (fromFile->isChecked())
+        loadPicture();
+    else
+        makeNumbersPicture();
+}
+
+void TForm1::loadPicture() {
+    // Read first: a file that fails leaves the picture in use untouched.
+    const QImage image = readImageFile(m_imageName, m_isJpeg);
+    const QSize client = clientSize();
+    makeFilePicture(m_pictures, image, m_board.rows, m_board.cols, client.width(), client.height());
+    fitWindow();
+    titlel->move(titlel->x(), clientSize().height() - 23);
+}
+
+void TForm1::fitWindow() {
+    const QImage& shown = m_pictures.shown;
+    im->resize(shown.size());
+    im->setPicture(shown);
+    m_client->setMinimumSize(shown.width() + 2 * kPictureMargin,
+                             shown.height() + 2 * kPictureMargin);
+    fitOuterSize();
+}
+
+void TForm1::drawGridLines() {
+    quilmo::drawGridLines(m_pictures, m_board.rows, m_board.cols);
+    im->setPicture(m_pictures.shown);
+}
+
+void TForm1::redrawBoard() {
+    if (m_pictures.isEmpty()) return;
+    redrawCells(m_pictures, m_board);
+    im->setPicture(m_pictures.shown);
+    im->repaint();
+}
+
+void TForm1::mixTiles() {
+    quilmo::mixTiles(m_board, m_mixMoves, m_random);
+    redrawBoard();
+}
+
+void TForm1::drawFinishedLook() {
+    quilmo::drawFinishedLook(m_pictures.shown, im->picture());
+    im->update();
+    im->setEnabled(false);
+}
+
+// ---- Show Image window ----
+
+void TForm1::ShowImageClick() {
+    if (!fromFile->isChecked() || m_imageShown || !m_imageForm) return;
+    const QRect area = screenAreaOf(*this);
+    move(area.left(), frameGeometry().top());
+    m_imageShown = true;
+    m_imageForm->setWindowTitle(titlel->text());
+    // A window that has never been shown has no frame yet; it will get the same kind of frame as
+    // the main window.
+    const int frameW = std::max(m_imageForm->frameGeometry().width() - m_imageForm->width(),
+                                frameOf(*this).width());
+    const int mainOuterW = frameGeometry().width();
+    const ImageWindowSize size = imageWindowSize(
+        area.width(), mainOuterW, frameW, m_pictures.source.width(), m_pictures.source.height());
+    m_imageForm->showPicture(m_pictures.source, size.width, size.height);
+    // Right of the main window; without room there, at the screen's right edge.
+    const int left = std::max(0, std::min(mainOuterW, area.width() - size.width - frameW));
+    m_imageForm->move(area.left() + left, frameGeometry().top());
+    m_imageForm->show();
+}
+
+void TForm1::imageFormClosed() {
+    centreOnScreen();
+    m_imageShown = false;
+}
+
+} // namespace quilmo

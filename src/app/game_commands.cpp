@@ -1,0 +1,156 @@
+// The menu commands that set up a fresh game or change what is played: New, Mix again, the
+// picture source, Image's File and Grid; and Help > About. Each but Mix again rebuilds the
+// picture, puts the board in solved order and returns the window to the idle state.
+
+#include "app/about_box.h"
+#include "app/captions.h"
+#include "app/image_form.h"
+#include "app/image_view.h"
+#include "app/main_window.h"
+
+#include "runtime/int_conv.h"
+#include "runtime/text_util.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+namespace quilmo {
+
+void TForm1::closeImageForm() {
+    if (!m_imageShown) return;
+    if (m_imageForm) m_imageForm->close();
+    m_imageShown = false;
+}
+
+// The solve in progress or finished is forgotten: no playback, empty labels, Solve as designed.
+void TForm1::abandonSolve() {
+    mvtm->stop();
+    m_playback.abandon();
+    Solve->setText(caption::kSolve);
+    setSolverCount(QString());
+    setSolverText(QString());
+}
+
+// The idle state after a fresh board: no timed game, no playback.
+void TForm1::returnToIdle() {
+    Mix->setEnabled(true);
+    Solve->setEnabled(true);
+    abandonSolve();
+    stopClock();
+    im->setEnabled(true);
+    tml->setText(caption::kStart);
+    tml->show();
+    tml->setEnabled(true);
+}
+
+void TForm1::newClick() {
+    tml->setText(caption::kClockZero);
+    closeImageForm();
+    buildPicture();
+    resetBoard(m_board);
+    drawGridLines();
+    Options->menuAction()->setEnabled(true);
+    returnToIdle();
+}
+
+void TForm1::MixClick() {
+    tml->setText(caption::kClockZero);
+    mixTiles();
+    Solve->setEnabled(true);
+    stopClock();
+    tml->setText(caption::kStart);
+    tml->show();
+}
+
+void TForm1::NumbersClick() {
+    switchSource(false);
+}
+
+void TForm1::fromFileClick() {
+    switchSource(true);
+}
+
+// Both source commands: the same steps around a different picture. A picture that fails to build
+// stops the command there, with the tick already moved and the solve forgotten.
+void TForm1::switchSource(bool file) {
+    tml->setText(caption::kClockZero);
+    closeImageForm();
+    Numbers->setChecked(!file);
+    fromFile->setChecked(file);
+    abandonSolve();
+    buildPicture();
+    resetBoard(m_board);
+    drawGridLines();
+    if (file)
+        showTitle();
+    else
+        titlel->hide();
+    ShowImage->setEnabled(file);
+    returnToIdle();
+}
+
+void TForm1::showTitle() {
+#ifdef Q_OS_WIN
+    // Windows paths may use either separator.
+    titlel->setText(QString::fromLocal8Bit(afterLast(afterLast(m_imageName, '\\'), '/')));
+#else
+    titlel->setText(QString::fromLocal8Bit(afterLast(m_imageName, '/')));
+#endif
+    titlel->adjustSize();
+    titlel->show();
+}
+
+void TForm1::ImageFileClick() {
+    closeImageForm();
+    const QString chosen = m_dialogs.openPicture(this, QString::fromLocal8Bit(m_imageName));
+    m_imageName = chosen.toLocal8Bit().toStdString();
+    m_isJpeg = isJpegName(m_imageName);
+    showTitle();
+    ShowImage->setEnabled(true);
+    Numbers->setChecked(false);
+    fromFile->setChecked(true);
+    tml->setText(caption::kClockZero);
+    abandonSolve();
+    loadPicture();
+    resetBoard(m_board);
+    drawGridLines();
+    returnToIdle();
+}
+
+void TForm1::GridClick() {
+    auto ask = [this](const QString& prompt, int32_t current) {
+        const QString answer = m_dialogs.inputBox(this, QStringLiteral("Grid Settings"), prompt,
+                                                  QString::number(current));
+        int32_t value = 0;
+        const bool valid = tryStrToInt(answer.toLocal8Bit().toStdString(), value) &&
+                           value >= kMinSide && value <= kMaxSide;
+        return valid ? value : current;
+    };
+    const int32_t oldRows = m_board.rows;
+    const int32_t oldCols = m_board.cols;
+    m_board.rows = ask(QStringLiteral("How many lines? (2 to %1)").arg(kMaxSide), m_board.rows);
+    m_board.cols = ask(QStringLiteral("How many columns? (2 to %1)").arg(kMaxSide), m_board.cols);
+    try {
+        buildPicture();
+    } catch (...) {
+        // The picture in use still fits the old grid: keep the two together.
+        m_board.rows = oldRows;
+        m_board.cols = oldCols;
+        throw;
+    }
+    tml->setText(caption::kClockZero);
+    resetBoard(m_board);
+    drawGridLines();
+    m_mixMoves = m_board.rows * m_board.cols * 100;
+    updateClim();
+    returnToIdle();
+}
+
+void TForm1::AboutClick() {
+    if (m_aboutBox) m_aboutBox->showCentred();
+}
+
+} // namespace quilmo

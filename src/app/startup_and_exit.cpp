@@ -1,0 +1,132 @@
+// The start-up sequence that runs when the main window is created, the settings file it reads, and
+// the two ways the program ends (closing the main window, Exit), both of which write the settings.
+
+#include "app/guard.h"
+#include "app/image_view.h"
+#include "app/main_window.h"
+#include "app/settings_file.h"
+#include "board/slide_geometry.h"
+#include "runtime/error.h"
+#include "runtime/int_conv.h"
+#include "runtime/text_file.h"
+#include "runtime/text_util.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QSlider>
+#include <QThread>
+#include <QTime>
+
+namespace quilmo {
+
+namespace {
+
+// Grid of a start-up that stopped before a valid size was read: the default board.
+constexpr int32_t kFallbackSide = 4;
+
+} // namespace
+
+void TForm1::FormCreate() {
+    if (!guarded(m_dialogs, nullptr, [this] { startUp(); })) ensureUsableBoard();
+}
+
+void TForm1::startUp() {
+    readSettings();
+    try {
+        loadhsfile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
+    } catch (const QuilmoError&) {
+        // What could not be read may still hold good records; the first save keeps a copy.
+        m_backUpBestTimes = true;
+        throw;
+    }
+    // At start-up the indicator is only ever shown; it is hidden as designed.
+    if (hasBestTimeFor(m_bestTimes, m_board.rows * m_board.cols)) clim->show();
+    m_mixMoves = m_board.rows * m_board.cols * m_board.rows * m_board.cols;
+    seedRandom();
+    buildPicture();
+    resetBoard(m_board);
+    drawGridLines();
+    m_playback.abandon();
+    m_imageShown = false;
+    im->setEnabled(true);
+    Solve->setEnabled(true);
+    m_clock.stop();
+    m_restoreBound = true;
+}
+
+void TForm1::readSettings() {
+    TextReader file = TextReader::openFile(std::string(kSettingsFileName));
+    const std::string mode = file.readLine();
+    m_imageName = file.readLine();
+    if (mode == "file") {
+        Numbers->setChecked(false);
+        fromFile->setChecked(true);
+        showTitle();
+        ShowImage->setEnabled(true);
+    } else {
+        Numbers->setChecked(true);
+        fromFile->setChecked(false);
+        titlel->hide();
+        ShowImage->setEnabled(false);
+    }
+    m_isJpeg = isJpegName(m_imageName);
+    m_board.rows = gridCountFromLine(file.readLine());
+    m_board.cols = gridCountFromLine(file.readLine());
+    sltbar->setValue(strToInt(file.readLine()));
+    const SlideSpeed speed = speedFor(sltbar->value());
+    m_slideSteps = speed.steps;
+    m_slideDelay = speed.delayMs;
+}
+
+// A start-up that stopped early leaves whatever it had read. Whatever that was, the board gets a
+// valid grid in solved order, so every command that stays enabled works on a real position.
+void TForm1::ensureUsableBoard() {
+    if (m_board.rows < kMinSide || m_board.rows > kMaxSide) m_board.rows = kFallbackSide;
+    if (m_board.cols < kMinSide || m_board.cols > kMaxSide) m_board.cols = kFallbackSide;
+    resetBoard(m_board);
+    if (!m_seeded) seedRandom();
+}
+
+void TForm1::seedRandom() {
+    m_random.seed(m_seed ? *m_seed
+                         : static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
+    m_seeded = true;
+}
+
+void TForm1::saveSettings() {
+    writeFileReplacing(std::string(kSettingsFileName),
+                       settingsText(fromFile->isChecked(), m_imageName, m_board.rows, m_board.cols,
+                                    sltbar->value()));
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (m_exiting) {
+        event->accept();
+        return;
+    }
+    if (!guarded(m_dialogs, this, [this] { saveSettings(); })) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // The main window's end is the program's end, even with the picture window still open.
+    m_exiting = true;
+    endEventLoop();
+}
+
+void TForm1::ExitClick() {
+    if (!guarded(m_dialogs, this, [this] { saveSettings(); })) return;
+    // Ends the event loop without closing the windows, so the settings are written only once.
+    m_exiting = true;
+    endEventLoop();
+}
+
+// Ends the event loop once control is back in it. Without a running loop (a window driven by a
+// test) there is nothing to end, and a pending exit would end the next loop at once instead.
+void TForm1::endEventLoop() {
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+
+} // namespace quilmo

@@ -1,0 +1,82 @@
+// Moving tiles: a click on a tile next to the blank slides it in, frame by frame at the speed the
+// speed bar sets; the hand cursor marks the tiles that can move.
+
+#include "app/image_view.h"
+#include "app/main_window.h"
+
+#include "board/board_point.h"
+#include "board/slide_geometry.h"
+
+#include <QSlider>
+
+#include <chrono>
+#include <thread>
+
+namespace quilmo {
+
+namespace {
+
+// Keeps a frame on the screen for `ms` milliseconds and hardly longer. The pause is at most a
+// millisecond, and waking from a sleep that short costs a few tenths of one (measured: a 30-frame
+// slide took 42 ms sleeping, 35 ms waiting this way), which would slow every slide by a third.
+// The thread is held by the slide either way; yielding leaves the core to anything else.
+void pauseAfterFrame(int32_t ms) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
+    while (Clock::now() < end)
+        std::this_thread::yield();
+}
+
+QRect cellRect(int32_t col, int32_t row, int32_t tw, int32_t th) {
+    return {(col - 1) * tw, (row - 1) * th, tw, th};
+}
+
+// The board image as the mouse meets it.
+BoardImage boardImageOf(const ImageView& im, const Pictures& pictures) {
+    return {im.width(),         im.height(),        pictures.shown.width(), pictures.shown.height(),
+            pictures.tileWidth, pictures.tileHeight};
+}
+
+} // namespace
+
+void TForm1::imMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    if (m_playback.state() != Playback::State::Idle) return;
+    const std::optional<Cell> cell = movableCellAt(m_board, boardImageOf(*im, m_pictures), x, y);
+    if (!cell) return;
+    slideTile(cell->col, cell->row, m_board.blankCol, m_board.blankRow);
+    if (m_clock.gameOn()) finishGame();
+}
+
+void TForm1::imMouseMove(Qt::KeyboardModifiers, int x, int y) {
+    const bool movable = m_playback.state() == Playback::State::Idle &&
+                         movableCellAt(m_board, boardImageOf(*im, m_pictures), x, y);
+    im->setCursor(movable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void TForm1::slideTile(int32_t tileCol, int32_t tileRow, int32_t toCol, int32_t toRow) {
+    const SlideDirection dir = slideDirection(tileCol, tileRow, toCol, toRow);
+    if (!m_pictures.isEmpty() && dir != SlideDirection::None) {
+        const int32_t tw = m_pictures.tileWidth;
+        const int32_t th = m_pictures.tileHeight;
+        const int32_t size = dir == SlideDirection::Down || dir == SlideDirection::Up ? th : tw;
+        // Every frame stays within the two cells, so only they are handed over and repainted.
+        const QRect dirty = cellRect(tileCol, tileRow, tw, th) | cellRect(toCol, toRow, tw, th);
+        grabTile(m_pictures, tileCol, tileRow);
+        for (int32_t k = 1; k <= m_slideSteps; ++k) {
+            const int32_t off = slideOffset(k, size, m_slideSteps);
+            drawSlideFrame(m_pictures,
+                           slideFrame(dir, tileCol, tileRow, toCol, toRow, tw, th, off));
+            im->updateRect(m_pictures.shown, dirty);
+            if (m_slideDelay > 0) pauseAfterFrame(m_slideDelay);
+        }
+    }
+    moveTile(m_board, tileCol, tileRow, toCol, toRow);
+}
+
+void TForm1::sltbarChange() {
+    const SlideSpeed speed = speedFor(sltbar->value());
+    m_slideSteps = speed.steps;
+    m_slideDelay = speed.delayMs;
+}
+
+} // namespace quilmo
