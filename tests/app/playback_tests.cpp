@@ -173,6 +173,7 @@ TEST_F(Playback, TheTimerPlaysTheSolveToTheEnd) {
     EXPECT_TRUE(isSolved(f.board()));
     EXPECT_EQ(f.soltL->text(),
               QStringLiteral("solved in %1 moves").arg(f.solver().solutionLength()));
+    EXPECT_FALSE(f.mvtm->isActive()) << "the end of the solve stops the playback timer";
 }
 
 TEST_F(Playback, MixAgainKeepsTheGameIdle) {
