@@ -43,7 +43,8 @@ QString QtDialogs::inputBox(QWidget* parent, const QString& caption, const QStri
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
     dialog.setTextValue(defaultText);
-    // The edit field exists once the dialog has its input mode; cap it like the classic box.
+    // The edit field exists once the dialog has its input mode. Answers go into one line of a
+    // file, so they are capped at 255 characters, and the default is all selected to be typed over.
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(255);
         QTimer::singleShot(0, edit, &QLineEdit::selectAll);

@@ -13,7 +13,8 @@ std::string afterLast(std::string_view text, char separator);
 std::string asciiLower(std::string_view text);
 
 // True when the image's extension, the text after its last ".", is "jpg" or "jpeg" in any ASCII
-// letter case. A name without a dot, or with a dot only in a folder's name, is not.
+// letter case. A name without any dot is its own tail (so the bare name "jpeg" counts); a dot only
+// in a folder's name leaves a tail with a separator in it, which never counts.
 bool isJpegName(std::string_view imageName);
 
 } // namespace quilmo
