@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <limits.h>
 #include <pwd.h>
 #include <stdexcept>
@@ -180,9 +181,11 @@ std::string gamePath() {
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
     if (length <= 0)
         throw Refusal("quilmo cannot find the game, because it cannot tell where it lies itself.");
-    std::string folder(self, static_cast<std::size_t>(length));
-    folder.erase(folder.rfind('/'));
-    return folder + "/" + std::string(kGameFromLauncher);
+    // The kernel names this command by its real path, free of links, so stepping up with ".."
+    // from its folder is plain text work.
+    const std::filesystem::path folder =
+        std::filesystem::path(std::string(self, static_cast<std::size_t>(length))).parent_path();
+    return (folder / kGameFromLauncher).lexically_normal().string();
 }
 
 } // namespace

@@ -30,7 +30,7 @@ check() {
 mkdir -p "$work/root/bin" "$work/cwd" "$work/log"
 chmod 777 "$work/log"
 cp "$launcher" "$work/root/bin/quilmo"
-standin="$work/root/bin/$game_from_launcher"
+standin=$(realpath -m "$work/root/bin/$game_from_launcher")
 mkdir -p "$(dirname "$standin")"
 cat >"$standin" <<'STANDIN'
 #!/bin/sh
