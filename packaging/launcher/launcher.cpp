@@ -12,7 +12,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <limits.h>
 #include <pwd.h>
 #include <stdexcept>
 #include <string>
@@ -55,7 +54,7 @@ bool isAbsolute(std::string_view path) {
 }
 
 std::string homeFolder() {
-    std::string home = environment("HOME");
+    const std::string home = environment("HOME");
     if (isAbsolute(home)) return home;
     if (const passwd* entry = ::getpwuid(::getuid()); entry && isAbsolute(entry->pw_dir))
         return entry->pw_dir;
@@ -70,23 +69,28 @@ std::string dataFolder() {
     return homeFolder() + "/.local/share/quilmo";
 }
 
-// Makes the folder and any missing parent, private to the player, and checks that the game can
-// write its files there when it ends.
+// Makes the folder and any missing parent, private to the player (mode 0700, which
+// std::filesystem::create_directories cannot ask for), and checks that the game can write its
+// files there when it ends.
 void makeDataFolder(const std::string& folder) {
     for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
         const std::string part = folder.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            const int error = errno;
             throw Refusal("quilmo cannot make the folder " + folder +
-                          " for its settings and best times: " + reasonOf(errno) + ".");
+                          " for its settings and best times: " + reasonOf(error) + ".");
+        }
         if (slash == std::string::npos) break;
     }
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         throw Refusal("quilmo cannot keep its settings and best times in " + folder +
                       ", because it is not a folder.");
-    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        const int error = errno;
         throw Refusal("quilmo cannot keep its settings and best times in " + folder + ": " +
-                      reasonOf(errno) + ".");
+                      reasonOf(error) + ".");
+    }
 }
 
 // Writes the file only when nothing stands under its name yet; a player's own file is never
@@ -94,8 +98,9 @@ void makeDataFolder(const std::string& folder) {
 void writeIfMissing(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
-        if (errno == EEXIST) return;
-        throw Refusal("quilmo cannot write " + path + ": " + reasonOf(errno) + ".");
+        const int error = errno;
+        if (error == EEXIST) return;
+        throw Refusal("quilmo cannot write " + path + ": " + reasonOf(error) + ".");
     }
     int error = 0;
     while (!bytes.empty() && error == 0) {
@@ -113,31 +118,18 @@ void writeIfMissing(const std::string& path, std::string_view bytes) {
     }
 }
 
-std::string currentFolder() {
-    char buffer[PATH_MAX];
-    if (::getcwd(buffer, sizeof buffer) == nullptr)
-        throw Refusal("quilmo cannot tell which folder it was started in: " + reasonOf(errno) +
-                      ".");
-    return buffer;
-}
-
 // The picture's full path, without "." steps and doubled slashes. ".." is kept: with symbolic
 // links on the way it cannot be taken away without looking at the disk.
 std::string fullPath(const std::string& name) {
-    const std::string joined = isAbsolute(name) ? name : currentFolder() + "/" + name;
-    std::string path;
-    std::size_t start = 0;
-    while (start <= joined.size()) {
-        std::size_t end = joined.find('/', start);
-        if (end == std::string::npos) end = joined.size();
-        const std::string_view step(joined.data() + start, end - start);
-        if (!step.empty() && step != ".") {
-            path += '/';
-            path += step;
-        }
-        start = end + 1;
-    }
-    return path.empty() ? "/" : path;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(name, error);
+    if (error)
+        throw Refusal("quilmo cannot tell which folder it was started in: " + error.message() +
+                      ".");
+    std::filesystem::path path;
+    for (const std::filesystem::path& step : absolute)
+        if (!step.empty() && step != ".") path /= step;
+    return path.string();
 }
 
 // The picture as the settings file will hold it. The settings file keeps the path on one line of a
@@ -148,8 +140,10 @@ std::string checkedPicture(const std::string& name) {
         throw Refusal("quilmo cannot open this picture, because its name holds a line break or "
                       "a Ctrl+Z character, which the settings file cannot keep.");
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        throw Refusal("quilmo cannot open the picture " + path + ": " + reasonOf(errno) + ".");
+    if (fd < 0) {
+        const int error = errno;
+        throw Refusal("quilmo cannot open the picture " + path + ": " + reasonOf(error) + ".");
+    }
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     ::close(fd);
@@ -177,15 +171,13 @@ void storePicture(const std::string& settingsPath, const std::string& picture) {
 }
 
 std::string gamePath() {
-    char self[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0)
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
         throw Refusal("quilmo cannot find the game, because it cannot tell where it lies itself.");
     // The kernel names this command by its real path, free of links, so stepping up with ".."
     // from its folder is plain text work.
-    const std::filesystem::path folder =
-        std::filesystem::path(std::string(self, static_cast<std::size_t>(length))).parent_path();
-    return (folder / kGameFromLauncher).lexically_normal().string();
+    return (self.parent_path() / kGameFromLauncher).lexically_normal().string();
 }
 
 } // namespace
@@ -206,13 +198,16 @@ int main(int argc, char* argv[]) {
         writeIfMissing(folder + "/" + std::string(kBestTimesName), kNewBestTimes);
         if (!picture.empty()) storePicture(settingsPath, picture);
 
-        if (::chdir(folder.c_str()) != 0)
-            throw Refusal("quilmo cannot enter the folder " + folder + ": " + reasonOf(errno) +
+        if (::chdir(folder.c_str()) != 0) {
+            const int error = errno;
+            throw Refusal("quilmo cannot enter the folder " + folder + ": " + reasonOf(error) +
                           ".");
+        }
         // The game takes no arguments.
         char* const gameArgs[] = {const_cast<char*>(game.c_str()), nullptr};
         ::execv(game.c_str(), gameArgs);
-        throw Refusal("quilmo cannot start the game " + game + ": " + reasonOf(errno) + ".");
+        const int error = errno;
+        throw Refusal("quilmo cannot start the game " + game + ": " + reasonOf(error) + ".");
     } catch (const Refusal& refusal) {
         std::fprintf(stderr, "%s\n", refusal.what());
         return 1;
