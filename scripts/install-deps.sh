@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12, every package needed to build, run and test Quilmo.
+# Installs, on Debian 12, every package needed to build, run, test and package Quilmo.
 # Only packages that are missing are installed, so a second run costs nothing.
 set -euo pipefail
 
@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   fonts-liberation fonts-liberation2 fonts-dejavu-core
+  # The Debian package and its checks.
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()
@@ -18,11 +20,17 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+[ "${#missing[@]}" -gt 0 ] || exit 0
 
-if [ "${#missing[@]}" -gt 0 ]; then
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  echo "Installing: ${missing[*]}"
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "As root, install what Quilmo needs (there is no sudo here): apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+  as_root=(sudo)
 fi
+echo "Installing: ${missing[*]}"
+"${as_root[@]}" apt-get update -qq
+# sudo starts with a clean environment, so the variable goes through env.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

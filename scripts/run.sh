@@ -1,23 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Quilmo in Release and starts the game in a ready-to-play folder
-# (build/play), where its settings and best-time files live.
+# Installs what is missing, builds Quilmo in Release and starts it through its launcher, which keeps
+# the player's settings and best times in ~/.local/share/quilmo (or $XDG_DATA_HOME/quilmo): outside
+# the build tree, so a rebuild or `rm -rf build` loses nothing.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build" --target quilmo
-
-play="$root/build/play"
-mkdir -p "$play"
-# A new player starts on a numbered 4 x 4 board with no best times yet.
-[ -e "$play/quilmo.dat" ] || printf 'numbers\r\n\r\n4\r\n4\r\n10\r\n' >"$play/quilmo.dat"
-[ -e "$play/hs.dat" ] ||
-    printf '9\r\n-\r\n-\r\n-\r\n16\r\n-\r\n-\r\n-\r\n25\r\n-\r\n-\r\n-\r\n' >"$play/hs.dat"
-
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "Quilmo needs a graphical display and none was found; without one, run: xvfb-run -a bash scripts/run.sh" >&2
+    echo "Quilmo is a desktop game and needs a desktop session: run this from a terminal on your desktop." >&2
     exit 1
 fi
-cd "$play"
-exec "$root/build/src/app/quilmo"
+
+bash "$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build" --target quilmo_launcher
+
+# Earlier builds kept the two files in build/play; they move to the player's folder once.
+old="$root/build/play"
+if [ -d "$old" ]; then
+    data=${XDG_DATA_HOME:-}
+    [[ "$data" == /* ]] || data="$HOME/.local/share"
+    data="$data/quilmo"
+    (umask 077 && mkdir -p "$data")
+    for name in quilmo.dat hs.dat; do
+        if [ -e "$old/$name" ] && [ ! -e "$data/$name" ]; then
+            mv "$old/$name" "$data/$name"
+            echo "Moved $old/$name to $data."
+        fi
+    done
+fi
+
+exec "$root/build/stage/games/quilmo"

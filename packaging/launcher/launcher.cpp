@@ -1,0 +1,215 @@
+// The `quilmo` command a player starts. The game keeps its settings and best times in its current
+// folder, so this command gives it a folder of its own in the player's data folder, writes a new
+// player's two files there, and starts the game in it. Given one picture file (as a file manager's
+// Open With does), it first makes that picture the game's source in the settings file.
+
+#include "runtime/error.h"
+#include "runtime/text_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <pwd.h>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The game binary, seen from this command's own folder; the build fills it in from the install
+// layout, and the build tree mirrors that layout.
+constexpr std::string_view kGameFromLauncher = QUILMO_GAME_FROM_LAUNCHER;
+
+constexpr std::string_view kSettingsName = "quilmo.dat";
+constexpr std::string_view kBestTimesName = "hs.dat";
+// A new player: numbered tiles, no image file, a 4 x 4 grid at the designed speed, and the three
+// best-time slots of 9, 16 and 25 tiles with nothing stored.
+constexpr std::string_view kNewSettings = "numbers\r\n\r\n4\r\n4\r\n10\r\n";
+constexpr std::string_view kNewBestTimes =
+    "9\r\n-\r\n-\r\n-\r\n16\r\n-\r\n-\r\n-\r\n25\r\n-\r\n-\r\n-\r\n";
+
+// A reason not to start the game, as one sentence for the player.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string reasonOf(int error) {
+    return std::strerror(error);
+}
+
+// An environment variable's value, or empty text when it is unset.
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool isAbsolute(std::string_view path) {
+    return !path.empty() && path.front() == '/';
+}
+
+std::string homeFolder() {
+    const std::string home = environment("HOME");
+    if (isAbsolute(home)) return home;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && isAbsolute(entry->pw_dir))
+        return entry->pw_dir;
+    throw Refusal("quilmo cannot tell where your home folder is, because HOME is not set.");
+}
+
+// The folder of the player's files. A relative XDG_DATA_HOME is ignored, as the XDG base directory
+// rules ask.
+std::string dataFolder() {
+    const std::string dataHome = environment("XDG_DATA_HOME");
+    if (isAbsolute(dataHome)) return dataHome + "/quilmo";
+    return homeFolder() + "/.local/share/quilmo";
+}
+
+// Makes the folder and any missing parent, private to the player (mode 0700, which
+// std::filesystem::create_directories cannot ask for), and checks that the game can write its
+// files there when it ends.
+void makeDataFolder(const std::string& folder) {
+    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            const int error = errno;
+            throw Refusal("quilmo cannot make the folder " + folder +
+                          " for its settings and best times: " + reasonOf(error) + ".");
+        }
+        if (slash == std::string::npos) break;
+    }
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        throw Refusal("quilmo cannot keep its settings and best times in " + folder +
+                      ", because it is not a folder.");
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        const int error = errno;
+        throw Refusal("quilmo cannot keep its settings and best times in " + folder + ": " +
+                      reasonOf(error) + ".");
+    }
+}
+
+// Writes the file only when nothing stands under its name yet; a player's own file is never
+// touched.
+void writeIfMissing(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EEXIST) return;
+        throw Refusal("quilmo cannot write " + path + ": " + reasonOf(error) + ".");
+    }
+    int error = 0;
+    while (!bytes.empty() && error == 0) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put >= 0)
+            bytes.remove_prefix(static_cast<std::size_t>(put));
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        // A half-written file would greet the player with an error box at every start.
+        ::unlink(path.c_str());
+        throw Refusal("quilmo cannot write " + path + ": " + reasonOf(error) + ".");
+    }
+}
+
+// The picture's full path, without "." steps and doubled slashes. ".." is kept: with symbolic
+// links on the way it cannot be taken away without looking at the disk.
+std::string fullPath(const std::string& name) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(name, error);
+    if (error)
+        throw Refusal("quilmo cannot tell which folder it was started in: " + error.message() +
+                      ".");
+    std::filesystem::path path;
+    for (const std::filesystem::path& step : absolute)
+        if (!step.empty() && step != ".") path /= step;
+    return path.string();
+}
+
+// The picture as the settings file will hold it. The settings file keeps the path on one line of a
+// text file that ends at byte 26, so a path holding CR, LF or that byte could not be read back.
+std::string checkedPicture(const std::string& name) {
+    const std::string path = fullPath(name);
+    if (path.find_first_of("\r\n\x1a") != std::string::npos)
+        throw Refusal("quilmo cannot open this picture, because its name holds a line break or "
+                      "a Ctrl+Z character, which the settings file cannot keep.");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        throw Refusal("quilmo cannot open the picture " + path + ": " + reasonOf(error) + ".");
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    if (!regular)
+        throw Refusal("quilmo cannot open the picture " + path + ", because it is not a file.");
+    return path;
+}
+
+// Makes the picture the game's source: line 1 "file", line 2 the picture, the grid and speed
+// lines as the game reads them now. Lines past the fifth are never read by the game and go.
+void storePicture(const std::string& settingsPath, const std::string& picture) {
+    try {
+        quilmo::TextReader reader = quilmo::TextReader::openFile(settingsPath);
+        reader.readLine();
+        reader.readLine();
+        const std::string rows = reader.readLine();
+        const std::string cols = reader.readLine();
+        const std::string speed = reader.readLine();
+        quilmo::writeFileReplacing(settingsPath,
+                                   quilmo::crlfLines({"file", picture, rows, cols, speed}));
+    } catch (const quilmo::QuilmoError& error) {
+        throw Refusal("quilmo cannot store the picture in " + settingsPath + ": " +
+                      quilmo::errorBoxText(error.message()));
+    }
+}
+
+std::string gamePath() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        throw Refusal("quilmo cannot find the game, because it cannot tell where it lies itself.");
+    // The kernel names this command by its real path, free of links, so stepping up with ".."
+    // from its folder is plain text work.
+    return (self.parent_path() / kGameFromLauncher).lexically_normal().string();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    try {
+        if (argc > 2)
+            throw Refusal("quilmo takes at most one picture file, and was given " +
+                          std::to_string(argc - 1) + ".");
+        // The picture is checked before anything is written, so a refused one changes nothing.
+        const std::string picture = argc == 2 ? checkedPicture(argv[1]) : std::string();
+        const std::string game = gamePath();
+
+        const std::string folder = dataFolder();
+        makeDataFolder(folder);
+        const std::string settingsPath = folder + "/" + std::string(kSettingsName);
+        writeIfMissing(settingsPath, kNewSettings);
+        writeIfMissing(folder + "/" + std::string(kBestTimesName), kNewBestTimes);
+        if (!picture.empty()) storePicture(settingsPath, picture);
+
+        if (::chdir(folder.c_str()) != 0) {
+            const int error = errno;
+            throw Refusal("quilmo cannot enter the folder " + folder + ": " + reasonOf(error) +
+                          ".");
+        }
+        // The game takes no arguments.
+        char* const gameArgs[] = {const_cast<char*>(game.c_str()), nullptr};
+        ::execv(game.c_str(), gameArgs);
+        const int error = errno;
+        throw Refusal("quilmo cannot start the game " + game + ": " + reasonOf(error) + ".");
+    } catch (const Refusal& refusal) {
+        std::fprintf(stderr, "%s\n", refusal.what());
+        return 1;
+    }
+}
