@@ -24,8 +24,8 @@ bool displayReachable() {
 
 int main(int argc, char* argv[]) {
     if (!displayReachable()) {
-        std::fputs("quilmo needs a graphical display, and none was found (DISPLAY is not set); "
-                   "to run it without one, use: xvfb-run -a quilmo\n",
+        std::fputs("quilmo is a desktop game and needs a graphical display; none was found "
+                   "(DISPLAY is not set).\n",
                    stderr);
         return 1;
     }
