@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <sys/resource.h>
 
 namespace quilmo::bench {
 
@@ -144,6 +145,46 @@ BENCHMARK(BM_PlaybackMovesPerSecond30x30)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+
+// User and system time of the whole process so far, in seconds.
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// A whole playback at the slowest speed (99 frames a slide, 1 ms after each frame) of a mixed
+// 3 x 3 board, driven by the real timer: the share of a core the game takes meanwhile, and the
+// time per frame.
+void BM_PlaybackCpuShareSpeed33(benchmark::State& state) {
+    Window w("numbers\r\n\r\n3\r\n3\r\n33\r\n");
+    TForm1& f = *w.form;
+    double cpu = 0;
+    double wall = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.newClick();
+        RandomEngine random(5);
+        mixTiles(f.board(), 200, random);
+        f.redrawBoard();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        const double cpuBefore = processCpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        f.SolveClick();
+        while (f.solveState() != 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        wall += clock.nsecsElapsed() / 1e9;
+        cpu += processCpuSeconds() - cpuBefore;
+        frames += int64_t{f.solver().solutionLength()} * f.slideSteps();
+    }
+    state.counters["cpu_share"] = cpu / wall;
+    state.counters["frame_ms"] = frames > 0 ? wall * 1000 / static_cast<double>(frames) : 0;
+}
+BENCHMARK(BM_PlaybackCpuShareSpeed33)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace quilmo::bench
 

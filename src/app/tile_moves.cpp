@@ -6,26 +6,15 @@
 
 #include "board/board_point.h"
 #include "board/slide_geometry.h"
+#include "runtime/frame_pause.h"
 
 #include <QSlider>
 
 #include <chrono>
-#include <thread>
 
 namespace quilmo {
 
 namespace {
-
-// Keeps a frame on the screen for `ms` milliseconds and hardly longer. The pause is at most a
-// millisecond, and waking from a sleep that short costs a few tenths of one (measured: a 30-frame
-// slide took 42 ms sleeping, 35 ms waiting this way), which would slow every slide by a third.
-// The thread is held by the slide either way; yielding leaves the core to anything else.
-void pauseAfterFrame(int32_t ms) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(ms);
-    while (Clock::now() < end)
-        std::this_thread::yield();
-}
 
 QRect cellRect(int32_t col, int32_t row, int32_t tw, int32_t th) {
     return {(col - 1) * tw, (row - 1) * th, tw, th};
@@ -67,7 +56,8 @@ void TForm1::slideTile(int32_t tileCol, int32_t tileRow, int32_t toCol, int32_t 
             drawSlideFrame(m_pictures,
                            slideFrame(dir, tileCol, tileRow, toCol, toRow, tw, th, off));
             im->updateRect(m_pictures.shown, dirty);
-            if (m_slideDelay > 0) pauseAfterFrame(m_slideDelay);
+            // The frame stays on the screen at least this long before the next.
+            if (m_slideDelay > 0) pauseFor(std::chrono::milliseconds(m_slideDelay));
         }
     }
     moveTile(m_board, tileCol, tileRow, toCol, toRow);
