@@ -54,6 +54,8 @@ void TForm1::fitWindow() {
 void TForm1::drawGridLines() {
     quilmo::drawGridLines(m_pictures, m_board.rows, m_board.cols);
     im->setPicture(m_pictures.shown);
+    im->setAccessibleName(
+        QStringLiteral("Board of %1 rows and %2 columns").arg(m_board.rows).arg(m_board.cols));
 }
 
 void TForm1::redrawBoard() {

@@ -106,7 +106,18 @@ void TForm1::showTitle() {
 void TForm1::ImageFileClick() {
     closeImageForm();
     const QString chosen = m_dialogs.openPicture(this, QString::fromLocal8Bit(m_imageName));
-    m_imageName = chosen.toLocal8Bit().toStdString();
+    usePictureFile(chosen.toLocal8Bit().toStdString());
+}
+
+// A picture file dropped on the window: Image's File as if its dialog had returned that file.
+void TForm1::dropPicture(const std::string& path) {
+    closeImageForm();
+    usePictureFile(path);
+}
+
+// The steps of Image's File once the file is chosen.
+void TForm1::usePictureFile(const std::string& path) {
+    m_imageName = path;
     m_isJpeg = isJpegName(m_imageName);
     showTitle();
     ShowImage->setEnabled(true);

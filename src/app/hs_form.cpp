@@ -1,15 +1,19 @@
 #include "app/hs_form.h"
 
+#include "app/accessibility.h"
 #include "app/fonts.h"
 #include "app/labels.h"
 #include "app/window_placement.h"
 #include "picture/colours.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 
 namespace quilmo {
@@ -48,10 +52,50 @@ QLabel* makeHeader(QWidget* parent, const char* name, const QString& text, QRect
 
 } // namespace
 
+void TileCountLabel::setTakesKeys(bool takes) {
+    setFocusPolicy(takes ? Qt::StrongFocus : Qt::NoFocus);
+    if (!takes && hasFocus()) clearFocus();
+}
+
+void TileCountLabel::mousePressEvent(QMouseEvent* event) {
+    QLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) press();
+}
+
+void TileCountLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focusPolicy() != Qt::NoFocus) {
+            event->accept();
+            press();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// A cell that has the keyboard shows it with the usual dotted frame inside its border.
+void TileCountLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect().adjusted(1, 1, -1, -1);
+    option.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
 ThsForm::ThsForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("hsForm"));
+    installAccessibility();
     setWindowTitle(QStringLiteral("Best Time"));
     // Closing it hides it; it must never keep the program alive on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -79,10 +123,21 @@ ThsForm::ThsForm(QWidget* parent)
     for (int slot = 1; slot <= kSlots; ++slot)
         for (int column = 1; column <= kColumns; ++column) {
             const QByteArray name = QStringLiteral("gr%1%2").arg(slot).arg(column).toLatin1();
-            QLabel* label = makeLabel(
-                this, name.constData(), QString(),
-                {kColumnLefts[column - 1], kRowTops[slot - 1], kColumnWidths[column - 1], kCellH},
-                cellFont);
+            const QRect place(kColumnLefts[column - 1], kRowTops[slot - 1],
+                              kColumnWidths[column - 1], kCellH);
+            QLabel* label = nullptr;
+            if (column == 1) {
+                auto* tiles = new TileCountLabel(this);
+                tiles->setObjectName(QString::fromLatin1(name));
+                tiles->setFont(cellFont);
+                tiles->setGeometry(place);
+                connect(tiles, &TileCountLabel::pressed, this,
+                        [this, slot] { emit tilesCellClicked(slot); });
+                m_tileCells[slot - 1] = tiles;
+                label = tiles;
+            } else {
+                label = makeLabel(this, name.constData(), QString(), place, cellFont);
+            }
             label->setAlignment(Qt::AlignCenter);
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             label->setLineWidth(1);
@@ -90,7 +145,6 @@ ThsForm::ThsForm(QWidget* parent)
             QPalette look = label->palette();
             if (column == 1) {
                 look.setColor(QPalette::Window, QColor(kSilver));
-                label->installEventFilter(this);
             } else {
                 // Only the enabled looks are teal, so a disabled cell keeps the greyed text.
                 look.setColor(QPalette::Active, QPalette::WindowText, QColor(kTeal));
@@ -132,7 +186,8 @@ void ThsForm::setRow(int slot, const QString& tiles, const QString& time, const 
 
 void ThsForm::setEditLook(bool edit) {
     for (int slot = 1; slot <= kSlots; ++slot) {
-        QLabel* tiles = cell(slot, 1);
+        TileCountLabel* tiles = m_tileCells[slot - 1];
+        tiles->setTakesKeys(edit);
         if (edit)
             tiles->setCursor(Qt::PointingHandCursor);
         else
@@ -176,14 +231,6 @@ void ThsForm::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-}
-
-bool ThsForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-        for (int slot = 1; slot <= kSlots; ++slot)
-            if (watched == cell(slot, 1)) emit tilesCellClicked(slot);
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace quilmo

@@ -1,14 +1,35 @@
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 
-class QLabel;
 class QPushButton;
 
 namespace quilmo {
+
+// A tile-count cell of the best-time dialog. A press of the left mouse button presses it; while it
+// takes keys (the dialog opened for editing), Tab reaches it and Space or Enter presses it too.
+class TileCountLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+    void setTakesKeys(bool takes);
+
+public slots:
+    void press() { emit pressed(); }
+
+signals:
+    void pressed();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
 
 // The best-time dialog: the three best-time records in a table, and a warning line for the edit
 // look. It only shows what it is given and reports clicks; the main window owns the records and
@@ -24,8 +45,9 @@ public:
     // Fills the row of slot 1..3: tile count, best time, name, comment.
     void setRow(int slot, const QString& tiles, const QString& time, const QString& name,
                 const QString& comment);
-    // Edit look: the tile-count cells offer a click (hand cursor), the rest of every row is
-    // greyed and the warning is shown. View look: all cells plain and enabled, no warning.
+    // Edit look: the tile-count cells offer a click (hand cursor) and take the keyboard, the rest
+    // of every row is greyed and the warning is shown. View look: all cells plain and enabled, no
+    // warning.
     void setEditLook(bool edit);
     void hideWarning();
     // Shows the dialog, centred the first time, and brings it to the front.
@@ -45,18 +67,19 @@ public:
     QLabel* warningST = nullptr;
 
 signals:
-    // A press of the left mouse button on the tile-count cell of `slot` (1..3), in either look.
+    // A press of the tile-count cell of `slot` (1..3): a left click in either look, or a key in
+    // the edit look.
     void tilesCellClicked(int slot);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Outer size and centring of the first showing.
     void placeAsDesigned();
 
     std::array<std::array<QLabel*, kColumns>, kSlots> m_cells{};
+    std::array<TileCountLabel*, kSlots> m_tileCells{};
     bool m_placed = false;
 };
 

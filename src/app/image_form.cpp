@@ -1,5 +1,6 @@
 #include "app/image_form.h"
 
+#include "app/accessibility.h"
 #include "app/image_view.h"
 
 #include <QCloseEvent>
@@ -8,11 +9,13 @@ namespace quilmo {
 
 TImageForm::TImageForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ImageForm"));
+    installAccessibility();
     // Closing it hides it; it must not keep the program alive once the main window has gone.
     setAttribute(Qt::WA_QuitOnClose, false);
     im = new ImageView(this);
     im->setObjectName(QStringLiteral("im"));
     im->setStretch(true);
+    im->setAccessibleName(QStringLiteral("The whole picture"));
     resize(300, 200);
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 
+#include "app/accessibility.h"
 #include "app/captions.h"
 #include "app/fonts.h"
 #include "app/guard.h"
@@ -13,18 +14,22 @@
 #include "app/locale_time.h"
 #include "app/window_placement.h"
 #include "picture/picture_geometry.h"
+#include "runtime/text_util.h"
 #include "scores/day_time.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSlider>
 #include <QTime>
 #include <QTimer>
+#include <QUrl>
 #include <QWindowStateChangeEvent>
 
 namespace quilmo {
@@ -68,6 +73,7 @@ TForm1::TForm1(const AppServices& services, QWidget* parent)
                                        : longTimeFormatOf(QLocale::system())) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("QUILMO"));
+    setAcceptDrops(true);
     createControls();
     createMenu();
     connectHandlers();
@@ -93,8 +99,11 @@ void TForm1::setImageForm(TImageForm* form) {
 void TForm1::createControls() {
     setFont(sansFont(11));
 
+    installAccessibility();
     m_scroll = new QScrollArea(this);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    // Only there to scroll a picture larger than the screen: no stop of its own for Tab.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(true);
     m_client = new QWidget;
     m_client->setObjectName(QStringLiteral("client"));
@@ -123,6 +132,9 @@ void TForm1::createControls() {
     sltbar->setTickInterval(1);
     sltbar->setSingleStep(1);
     sltbar->setPageStep(2);
+    sltbar->setAccessibleName(QStringLiteral("Speed"));
+    sltbar->setAccessibleDescription(
+        QStringLiteral("The left end is fastest, the right end slowest"));
 
     minl = makeLabel(m_client, "minl", QStringLiteral("min"), {224, 7, 18, 15}, serifFont(12));
     // Labels are sized to their text and drawn over the bar's ends, so no face clips them.
@@ -140,11 +152,15 @@ void TForm1::createControls() {
     clim->setScaledContents(true);
     clim->setPixmap(bestTimeBadge());
     clim->setToolTip(QStringLiteral("Best Time is stored"));
+    clim->setAccessibleName(clim->toolTip());
     clim->hide();
 
     im = new ImageView(m_client);
     im->setObjectName(QStringLiteral("im"));
     im->setGeometry(kPictureMargin, kPictureMargin, 595, 515);
+    im->setAccessibleName(QStringLiteral("Board"));
+    im->setAccessibleDescription(
+        QStringLiteral("Click a tile next to the gap to slide it into the gap"));
 
     // The speed bar comes first in the tab order, then the Start button.
     QWidget::setTabOrder(sltbar, tml);
@@ -215,6 +231,13 @@ void TForm1::createMenu() {
     New->setShortcut(QKeySequence::New);
     Exit->setShortcut(QKeySequence::Quit);
     bar->addAction(Exit);
+    // F10 opens the menus from the keyboard, as on the desktop.
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("menuKey"));
+    menuKey->setShortcut(Qt::Key_F10);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, bar,
+            [bar, tools = Tools1] { bar->setActiveAction(tools->menuAction()); });
 
     // A tick item keeps its tick when clicked; only the handlers decide which source is ticked.
     for (QAction* tick : {fromFile, Numbers})
@@ -272,6 +295,42 @@ void TForm1::changeEvent(QEvent* event) {
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if (change->oldState().testFlag(Qt::WindowMinimized) && !isMinimized())
         handle([this] { backAgain(); });
+}
+
+// ---- A picture dropped on the window ----
+
+std::optional<std::string> TForm1::droppablePicture(const QMimeData* data) const {
+    // Only while Image's File could be chosen: never during a solve.
+    if (!data || !Options->menuAction()->isEnabled() || !ImageFile->isEnabled()) return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+    std::string path = urls.front().toLocalFile().toLocal8Bit().toStdString();
+    if (!isPictureFileName(path)) return {};
+    return path;
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppablePicture(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+    if (droppablePicture(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TForm1::dropEvent(QDropEvent* event) {
+    const std::optional<std::string> path = droppablePicture(event->mimeData());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    handle([this, &path] { dropPicture(*path); });
 }
 
 // ---- Geometry of the window ----

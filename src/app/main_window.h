@@ -17,6 +17,7 @@
 
 class QAction;
 class QLabel;
+class QMimeData;
 class QMenu;
 class QPushButton;
 class QScrollArea;
@@ -130,6 +131,8 @@ public:
     void NumbersClick();
     void ExitClick();
     void imageFormClosed();
+    // A JPEG or BMP file dropped on the window.
+    void dropPicture(const std::string& path);
 
     // Controls, named as in the window's design.
     QPushButton* tml = nullptr;
@@ -164,6 +167,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Construction.
@@ -187,6 +193,9 @@ private:
 
     // Game commands.
     void switchSource(bool file);
+    void usePictureFile(const std::string& path);
+    // The one picture file a drag carries, when the window can take it now.
+    std::optional<std::string> droppablePicture(const QMimeData* data) const;
     void closeImageForm();
     void showTitle();
     void abandonSolve();
@@ -200,6 +209,7 @@ private:
     // Playback labels.
     void setSolverCount(const QString& text);
     void setSolverText(const QString& text);
+    void speakSolverLine();
 
     Dialogs& m_dialogs;
     std::optional<uint32_t> m_seed;

@@ -58,11 +58,18 @@ void TForm1::setSolverCount(const QString& text) {
     solcL->setText(text);
     solcL->adjustSize();
     solcL->move(right + 1 - solcL->width(), solcL->y());
+    speakSolverLine();
 }
 
 void TForm1::setSolverText(const QString& text) {
     soltL->setText(text);
     soltL->adjustSize();
+    speakSolverLine();
+}
+
+// The two labels read as one line on the screen; a screen reader gets that line as one text.
+void TForm1::speakSolverLine() {
+    soltL->setAccessibleName(solcL->text() + soltL->text());
 }
 
 } // namespace quilmo

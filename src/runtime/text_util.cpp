@@ -21,4 +21,8 @@ bool isJpegName(std::string_view imageName) {
     return extension == "jpg" || extension == "jpeg";
 }
 
+bool isPictureFileName(std::string_view name) {
+    return isJpegName(name) || asciiLower(afterLast(name, '.')) == "bmp";
+}
+
 } // namespace quilmo

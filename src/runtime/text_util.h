@@ -17,4 +17,8 @@ std::string asciiLower(std::string_view text);
 // in a folder's name leaves a tail with a separator in it, which never counts.
 bool isJpegName(std::string_view imageName);
 
+// True for the names the picture dialog offers: a "jpg", "jpeg" or "bmp" extension, any ASCII
+// letter case.
+bool isPictureFileName(std::string_view name);
+
 } // namespace quilmo

@@ -98,5 +98,17 @@ TEST(IsJpegName, Table) {
     }
 }
 
+TEST(IsPictureFileName, TheDialogsThreeKindsInAnyCase) {
+    const JpegCase cases[] = {
+        {"/p/sea.jpg", true},      {"/p/sea.JPEG", true}, {"/p/sea.Bmp", true},
+        {"/p/sea.bmp.txt", false}, {"/p/sea.png", false}, {"/p/bmp", false},
+        {"/p.bmp/sea", false},     {"", false},
+    };
+    for (const JpegCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(isPictureFileName(c.name), c.jpeg);
+    }
+}
+
 } // namespace
 } // namespace quilmo
