@@ -12,6 +12,8 @@ packages=(
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   # The Debian package and its checks.
   dpkg-dev file lintian desktop-file-utils appstream
+  # Reading the real window's accessibility tree in the end-to-end tests.
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()
