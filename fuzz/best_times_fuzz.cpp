@@ -53,13 +53,13 @@ const std::vector<LongTimeFormat>& fixedFormats() {
 // separated by tabs. The rest of the input is the file.
 LongTimeFormat derivedFormat(std::string_view& bytes) {
     const std::size_t end = std::min(bytes.find('\n'), bytes.size());
-    std::string_view spec = bytes.substr(0, end);
+    std::string_view line = bytes.substr(0, end);
     bytes.remove_prefix(std::min(end + 1, bytes.size()));
     std::string_view parts[4];
     for (std::string_view& part : parts) {
-        const std::size_t tab = std::min(spec.find('\t'), spec.size());
-        part = spec.substr(0, tab);
-        spec.remove_prefix(std::min(tab + 1, spec.size()));
+        const std::size_t tab = std::min(line.find('\t'), line.size());
+        part = line.substr(0, tab);
+        line.remove_prefix(std::min(tab + 1, line.size()));
     }
     return quilmo::longTimeFormatFromLocale(parts[0], parts[1], parts[2], parts[3]);
 }

@@ -72,6 +72,21 @@ protected:
         return "(no error)";
     }
 
+    // The error of `action` run with files limited to `bytes` bytes: a write that starts but
+    // cannot finish, as on a disk that fills up.
+    static std::string errorUnderSizeLimit(rlim_t bytes, const auto& action) {
+        struct rlimit oldLimit {};
+        if (::getrlimit(RLIMIT_FSIZE, &oldLimit) != 0) return "(getrlimit failed)";
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = oldLimit;
+        small.rlim_cur = bytes;
+        std::string error = "(setrlimit failed)";
+        if (::setrlimit(RLIMIT_FSIZE, &small) == 0) error = errorOf(action);
+        ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+        std::signal(SIGXFSZ, oldHandler);
+        return error;
+    }
+
     std::string m_dir;
     fs::path m_oldCwd;
 };
@@ -341,15 +356,8 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFileAndRemovesTheNewOne) {
     const std::string file = path("hs.dat");
     writeRaw(file, "old\r\n");
 
-    struct rlimit oldLimit {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = oldLimit;
-    small.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string error = errorOf([&] { writeFileReplacing(file, std::string(1000, 'n')); });
-    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, oldHandler);
+    const std::string error =
+        errorUnderSizeLimit(100, [&] { writeFileReplacing(file, std::string(1000, 'n')); });
 
     EXPECT_EQ(error, "I/O error " + std::to_string(EFBIG));
     EXPECT_EQ(readRaw(file), "old\r\n");
@@ -403,15 +411,8 @@ TEST_F(TextFileTest, ReadOnlyFolderFailuresKeepTheOldFile) {
     writeRaw(file, old);
     ASSERT_EQ(::chmod(m_dir.c_str(), 0555), 0);
 
-    struct rlimit oldLimit {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = oldLimit;
-    small.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string tooBig = errorOf([&] { writeFileReplacing(file, std::string(1000, 'n')); });
-    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, oldHandler);
+    const std::string tooBig =
+        errorUnderSizeLimit(100, [&] { writeFileReplacing(file, std::string(1000, 'n')); });
     EXPECT_EQ(tooBig, "I/O error " + std::to_string(EFBIG));
     EXPECT_EQ(readRaw(file), old);
 
