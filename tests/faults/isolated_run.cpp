@@ -125,6 +125,46 @@ std::string makeChildFolder(Isolation how) {
     return pattern;
 }
 
+// True when every user may reach `path` (every folder on the way searchable) and `bits` of it.
+bool everyoneMay(const fs::path& path, mode_t bits) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || (info.st_mode & bits) != bits) return false;
+    for (fs::path folder = path.parent_path(); !folder.empty() && folder != folder.root_path();
+         folder = folder.parent_path()) {
+        if (::stat(folder.c_str(), &info) != 0 || (info.st_mode & S_IXOTH) == 0) return false;
+    }
+    return true;
+}
+
+// `file` itself where everyone may use it, else a copy of it in `folder`: a build folder under
+// a home folder of mode 0700 is out of nobody's reach.
+std::string reachableCopy(const fs::path& file, mode_t bits, const std::string& folder) {
+    if (everyoneMay(file, bits)) return file.string();
+    const fs::path copy = fs::path(folder) / file.filename();
+    std::error_code error;
+    fs::copy_file(file, copy, fs::copy_options::overwrite_existing, error);
+    ::chmod(copy.c_str(), 0755);
+    return copy.string();
+}
+
+// The environment entries the child gets besides this process's own.
+std::vector<std::string> childEnvironment(Isolation how, const std::string& folder) {
+    std::vector<std::string> env = {std::string(kIsolatedVariable) + "=" + nameOf(how),
+                                    std::string(kParentNamespaceVariable) + "=" + mountNamespace(),
+                                    "TMPDIR=" + folder,
+                                    "XDG_RUNTIME_DIR=" + folder + "/xdg-runtime"};
+    // The leak checker's suppressions file must be readable by the child's user too.
+    const char* lsan = std::getenv("LSAN_OPTIONS");
+    const std::string_view key = "suppressions=";
+    if (lsan != nullptr && std::string_view(lsan).rfind(key, 0) == 0 &&
+        std::string_view(lsan).find(':') == std::string_view::npos) {
+        const fs::path suppressions(std::string(lsan).substr(key.size()));
+        env.push_back("LSAN_OPTIONS=" + std::string(key) +
+                      reachableCopy(suppressions, S_IROTH, folder));
+    }
+    return env;
+}
+
 // Runs the current test in a child isolated as asked and reports its outcome as this test's.
 void runIsolatedChild(Isolation how) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -134,15 +174,12 @@ void runIsolatedChild(Isolation how) {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     std::vector<std::string> argv = wrapperFor(how);
-    argv.push_back(self.string());
+    argv.push_back(how == Isolation::Unprivileged ? reachableCopy(self, S_IXOTH, folder)
+                                                  : self.string());
     argv.push_back("--gtest_filter=" + name);
     argv.push_back("--gtest_color=no");
     std::string output;
-    const int status = runChild(argv,
-                                {std::string(kIsolatedVariable) + "=" + nameOf(how),
-                                 std::string(kParentNamespaceVariable) + "=" + mountNamespace(),
-                                 "TMPDIR=" + folder, "XDG_RUNTIME_DIR=" + folder + "/xdg-runtime"},
-                                output);
+    const int status = runChild(argv, childEnvironment(how, folder), output);
     fs::remove_all(folder, error);
 
     if (output.find("[ RUN      ] " + name) == std::string::npos) {
