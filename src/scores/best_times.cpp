@@ -69,8 +69,9 @@ bool hasBestTimeFor(const BestTimes& bestTimes, int32_t tiles) {
 void resetSlot(HsRec& slot, int32_t tiles) {
     slot.tiles = tiles;
     slot.bestTime = kNoBestTime;
-    slot.name = kNoText;
-    slot.comment = kNoText;
+    // Whole new strings: assigning the view in place makes GCC 12 warn falsely about overlap.
+    slot.name = std::string(kNoText);
+    slot.comment = std::string(kNoText);
 }
 
 } // namespace quilmo
