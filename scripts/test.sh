@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test with ctest: first the Release
 # build (unit, window and end-to-end tests, and a short smoke run of each benchmark), then the
-# same tests built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then, where clang is
+# installed, each fuzz target for 30 s (build-fuzz; scripts/fuzz.sh runs them longer).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -19,3 +20,15 @@ echo "== sanitizer build =="
 ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --label-exclude e2e
 echo "== release build =="
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+
+clang=$(command -v clang++-14 || true)
+if [ -n "$clang" ]; then
+    cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER="$clang" -DQUILMO_FUZZ=ON -DQUILMO_BUILD_TESTS=OFF \
+        -DQUILMO_BUILD_BENCHMARKS=OFF >/dev/null
+    cmake --build "$root/build-fuzz" --target fuzz_targets -j "$jobs"
+    echo "== fuzz targets =="
+    ctest --test-dir "$root/build-fuzz/fuzz" --output-on-failure -j "$jobs" -L fuzz
+else
+    echo "== no clang++-14: the fuzz targets are not built (Debian: clang-14 libclang-rt-14-dev) =="
+fi

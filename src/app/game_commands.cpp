@@ -8,6 +8,7 @@
 #include "app/image_view.h"
 #include "app/main_window.h"
 
+#include "runtime/error.h"
 #include "runtime/int_conv.h"
 #include "runtime/text_util.h"
 
@@ -95,10 +96,14 @@ void TForm1::switchSource(bool file) {
 void TForm1::showTitle() {
 #ifdef Q_OS_WIN
     // Windows paths may use either separator.
-    titlel->setText(QString::fromLocal8Bit(afterLast(afterLast(m_imageName, '\\'), '/')));
+    std::string name = afterLast(afterLast(m_imageName, '\\'), '/');
 #else
-    titlel->setText(QString::fromLocal8Bit(afterLast(m_imageName, '/')));
+    std::string name = afterLast(m_imageName, '/');
 #endif
+    // No file has a name of more than 255 bytes. A longer one comes from a damaged settings file
+    // and is shortened, so that the label shows it at once instead of laying out a megabyte.
+    if (name.size() > 255) name = shownValue(name);
+    titlel->setText(QString::fromLocal8Bit(name));
     titlel->adjustSize();
     titlel->show();
 }

@@ -8,14 +8,44 @@
 
 namespace quilmo {
 
+namespace {
+
+constexpr std::string_view kFileModeLine = "file";
+
+} // namespace
+
+void readSettingsFile(const std::string& path, SettingsValues& values) {
+    TextReader file = TextReader::openFile(path);
+    readSettingsFile(file, values);
+}
+
+void readSettingsFile(TextReader& file, SettingsValues& values) {
+    const std::string mode = file.readLine();
+    std::string imageName = file.readLine();
+    values.fileMode = mode == kFileModeLine;
+    values.imageName = std::move(imageName);
+    values.linesRead = 2;
+    values.rows = gridCountFromLine(file.readLine());
+    values.linesRead = 3;
+    values.cols = gridCountFromLine(file.readLine());
+    values.linesRead = 4;
+    values.speedPosition = strToInt(file.readLine());
+    values.linesRead = 5;
+}
+
 int32_t gridCountFromLine(std::string_view line) {
     return std::clamp(strToInt(line), kMinSide, kMaxSide);
 }
 
+std::string settingsText(const SettingsValues& values) {
+    return crlfLines({values.fileMode ? kFileModeLine : "numbers", values.imageName,
+                      intToStr(values.rows), intToStr(values.cols),
+                      intToStr(values.speedPosition)});
+}
+
 std::string settingsText(bool fileMode, const std::string& imageName, int32_t rows, int32_t cols,
                          int32_t speedPosition) {
-    return crlfLines({fileMode ? "file" : "numbers", imageName, intToStr(rows), intToStr(cols),
-                      intToStr(speedPosition)});
+    return settingsText(SettingsValues{fileMode, imageName, rows, cols, speedPosition, 5});
 }
 
 } // namespace quilmo

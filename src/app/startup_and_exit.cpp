@@ -7,8 +7,6 @@
 #include "app/settings_file.h"
 #include "board/slide_geometry.h"
 #include "runtime/error.h"
-#include "runtime/int_conv.h"
-#include "runtime/text_file.h"
 #include "runtime/text_util.h"
 
 #include <QAction>
@@ -57,27 +55,34 @@ void TForm1::startUp() {
 }
 
 void TForm1::readSettings() {
-    TextReader file = TextReader::openFile(std::string(kSettingsFileName));
-    const std::string mode = file.readLine();
-    m_imageName = file.readLine();
-    if (mode == "file") {
-        Numbers->setChecked(false);
-        fromFile->setChecked(true);
-        showTitle();
-        ShowImage->setEnabled(true);
-    } else {
-        Numbers->setChecked(true);
-        fromFile->setChecked(false);
-        titlel->hide();
-        ShowImage->setEnabled(false);
+    SettingsValues read;
+    // The lines before a failing one stay in effect: apply what was read, then let the error go on.
+    const auto apply = [&] {
+        if (read.linesRead < 2) return;
+        m_imageName = read.imageName;
+        Numbers->setChecked(!read.fileMode);
+        fromFile->setChecked(read.fileMode);
+        if (read.fileMode)
+            showTitle();
+        else
+            titlel->hide();
+        ShowImage->setEnabled(read.fileMode);
+        m_isJpeg = isJpegName(m_imageName);
+        if (read.linesRead >= 3) m_board.rows = read.rows;
+        if (read.linesRead >= 4) m_board.cols = read.cols;
+        if (read.linesRead < 5) return;
+        sltbar->setValue(read.speedPosition);
+        const SlideSpeed speed = speedFor(sltbar->value());
+        m_slideSteps = speed.steps;
+        m_slideDelay = speed.delayMs;
+    };
+    try {
+        readSettingsFile(std::string(kSettingsFileName), read);
+    } catch (const QuilmoError&) {
+        apply();
+        throw;
     }
-    m_isJpeg = isJpegName(m_imageName);
-    m_board.rows = gridCountFromLine(file.readLine());
-    m_board.cols = gridCountFromLine(file.readLine());
-    sltbar->setValue(strToInt(file.readLine()));
-    const SlideSpeed speed = speedFor(sltbar->value());
-    m_slideSteps = speed.steps;
-    m_slideDelay = speed.delayMs;
+    apply();
 }
 
 // A start-up that stopped early leaves whatever it had read. Whatever that was, the board gets a

@@ -83,7 +83,7 @@ int decodeJpeg(std::FILE* file, QImage* picture, std::vector<JSAMPLE>* cmykRow) 
 }
 
 [[noreturn]] void throwCannotOpen(const std::string& path) {
-    throw QuilmoError("Cannot open file " + path);
+    throw QuilmoError("Cannot open file " + shownValue(path));
 }
 
 } // namespace

@@ -30,11 +30,20 @@ void throwIoError(int errnoValue) {
     throw QuilmoError(ioErrorText(errnoValue));
 }
 
+std::string shownValue(std::string_view value) {
+    if (value.size() <= kMaxShownValueBytes) return std::string(value);
+    std::size_t cut = kMaxShownValueBytes;
+    // Back off over UTF-8 continuation bytes so the last character is not split (at most three).
+    for (int i = 0; i < 3 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80; ++i)
+        --cut;
+    std::string text(value.substr(0, cut));
+    text += "...";
+    return text;
+}
+
 std::string invalidIntegerText(std::string_view line) {
-    std::string text;
-    text.reserve(line.size() + 32);
-    text += '\'';
-    text += line;
+    std::string text(1, '\'');
+    text += shownValue(line);
     text += "' is not a valid integer value";
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -40,7 +41,13 @@ inline std::string emptyFileNameText() {
 // Throws QuilmoError(ioErrorText(errnoValue)).
 [[noreturn]] void throwIoError(int errnoValue);
 
-// "'<line>' is not a valid integer value".
+// A value as an error text quotes it. One longer than kMaxShownValueBytes is cut to that many
+// bytes (less the tail of a character that would be split) and "..." is added, so that a bad
+// line of a megabyte still gives an error box that opens at once and can be read.
+inline constexpr std::size_t kMaxShownValueBytes = 200;
+std::string shownValue(std::string_view value);
+
+// "'<line>' is not a valid integer value", the line as shownValue gives it.
 std::string invalidIntegerText(std::string_view line);
 
 // The message as the error box shows it: a full stop is added when the last byte's code is above

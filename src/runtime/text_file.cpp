@@ -12,6 +12,7 @@
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quilmo {
 
@@ -44,23 +45,17 @@ private:
     int m_fd;
 };
 
-std::string readAtMost(int fd, std::size_t limit) {
-    std::string data;
-    std::array<char, 16384> chunk{};
-    while (data.size() < limit) {
-        const std::size_t want = std::min(chunk.size(), limit - data.size());
-        const ssize_t got = ::read(fd, chunk.data(), want);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throwIoError(errno);
-        }
-        if (got == 0) break;
-        data.append(chunk.data(), static_cast<std::size_t>(got));
+// One read() that retries on EINTR: the byte count, 0 at the end; throws on a failure.
+std::size_t readSome(int fd, char* into, std::size_t want) {
+    for (;;) {
+        const ssize_t got = ::read(fd, into, want);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) throwIoError(errno);
     }
-    return data;
 }
 
-// Returns 0 or the errno of the first failing write.
+// Writes all of `bytes` from the file's current offset. Returns 0 or the errno of the first
+// failing write.
 int writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t put = ::write(fd, bytes.data(), bytes.size());
@@ -93,7 +88,7 @@ std::string folderOf(const std::string& path) {
 }
 
 // The new content's file, created exclusively next to the target. Returns its descriptor and sets
-// tempPath, or throws.
+// tempPath, or returns -1 with errno set.
 int createTemporary(const std::string& folder, mode_t mode, std::string& tempPath) {
     std::random_device seed;
     std::mt19937 names(seed());
@@ -102,43 +97,147 @@ int createTemporary(const std::string& folder, mode_t mode, std::string& tempPat
         std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(names()));
         tempPath = folder + "/.quilmo-" + suffix + ".tmp";
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0) return fd;
-        if (errno != EEXIST && errno != EINTR) throwIoError(errno);
+        if (fd >= 0 || (errno != EEXIST && errno != EINTR)) return fd;
     }
+}
+
+// Failures of creating or renaming the new file that say the folder or the name will not take a
+// new file, while the file itself may still be writable.
+bool folderRefusesNewFiles(int error) {
+    return error == EACCES || error == EPERM || error == EROFS || error == EBUSY;
+}
+
+// Writes `bytes` over the open regular file from its start and cuts it to their length. The room
+// a longer content needs is reserved before anything is written, so a full disk or a file-size
+// limit fails while the old content is still whole; once reserved, overwriting needs no new room.
+void rewriteInPlace(FileDescriptor& file, std::string_view bytes) {
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) throwIoError(errno);
+    const auto oldSize = static_cast<off_t>(info.st_size);
+    const auto newSize = static_cast<off_t>(bytes.size());
+    if (newSize > oldSize) {
+        if (const int error = ::posix_fallocate(file.get(), oldSize, newSize - oldSize)) {
+            // A reservation that fails part-way may still have made the file longer. Should the
+            // cut fail too, the reservation's own failure is still the one to report.
+            [[maybe_unused]] const int cut = ::ftruncate(file.get(), oldSize);
+            throwIoError(error);
+        }
+    }
+    if (::lseek(file.get(), 0, SEEK_SET) != 0) throwIoError(errno);
+    if (const int error = writeAll(file.get(), bytes)) throwIoError(error);
+    if (::ftruncate(file.get(), newSize) != 0) throwIoError(errno);
+    if (::fsync(file.get()) != 0) throwIoError(errno);
+    if (const int error = file.closeChecked()) throwIoError(error);
+}
+
+// Writes into something that is not a regular file (a device, a FIFO with a reader) as opening it
+// for writing would; such a thing is never replaced.
+void writeInto(FileDescriptor& file, std::string_view bytes) {
+    if (const int error = writeAll(file.get(), bytes)) throwIoError(error);
+    if (const int error = file.closeChecked()) throwIoError(error);
 }
 
 } // namespace
 
-TextReader::TextReader(std::string_view bytes) {
-    bytes = bytes.substr(0, kMaxBytes);
-    const std::size_t end = bytes.find(kEndOfFile);
-    m_data.assign(bytes.substr(0, end));
+TextReader::TextReader(int fd, std::string memory, std::size_t chunkBytes)
+    : m_fd(fd), m_memory(std::move(memory)), m_chunkBytes(std::max<std::size_t>(chunkBytes, 1)) {}
+
+TextReader::TextReader(TextReader&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_memory(std::move(other.m_memory)),
+      m_memoryPos(other.m_memoryPos), m_chunkBytes(other.m_chunkBytes),
+      m_chunk(std::move(other.m_chunk)), m_pos(other.m_pos), m_chunkEnd(other.m_chunkEnd),
+      m_scanned(other.m_scanned), m_ended(other.m_ended) {}
+
+TextReader& TextReader::operator=(TextReader&& other) noexcept {
+    if (this != &other) {
+        if (m_fd >= 0) ::close(m_fd);
+        m_fd = std::exchange(other.m_fd, -1);
+        m_memory = std::move(other.m_memory);
+        m_memoryPos = other.m_memoryPos;
+        m_chunkBytes = other.m_chunkBytes;
+        m_chunk = std::move(other.m_chunk);
+        m_pos = other.m_pos;
+        m_chunkEnd = other.m_chunkEnd;
+        m_scanned = other.m_scanned;
+        m_ended = other.m_ended;
+    }
+    return *this;
 }
 
-TextReader TextReader::fromBytes(std::string_view bytes) {
-    return TextReader(bytes);
+TextReader::~TextReader() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+TextReader TextReader::fromBytes(std::string_view bytes, std::size_t chunkBytes) {
+    // Bytes past the bound are never looked at, so they need not be kept.
+    return TextReader(-1, std::string(bytes.substr(0, kMaxScanBytes)), chunkBytes);
 }
 
 TextReader TextReader::openFile(const std::string& path) {
     if (path.empty()) throw QuilmoError(emptyFileNameText());
-    // Non-blocking so that a FIFO under the file's name cannot hang the open.
+    // Non-blocking so that a FIFO under the file's name cannot hang the open or a read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) throwIoError(errno);
-    FileDescriptor file(fd);
-    return TextReader(readAtMost(file.get(), kMaxBytes));
+    TextReader reader(fd, {}, kChunkBytes);
+    reader.fill();
+    return reader;
+}
+
+bool TextReader::fill() {
+    if (m_pos < m_chunkEnd) return true;
+    if (m_ended) return false;
+    const std::size_t want = std::min(m_chunkBytes, kMaxScanBytes - m_scanned);
+    std::size_t got = 0;
+    if (want > 0) {
+        if (m_fd >= 0) {
+            m_chunk.resize(want);
+            got = readSome(m_fd, m_chunk.data(), want);
+        } else {
+            got = std::min(want, m_memory.size() - m_memoryPos);
+            m_chunk.assign(m_memory, m_memoryPos, got);
+            m_memoryPos += got;
+        }
+    }
+    m_scanned += got;
+    m_pos = 0;
+    m_chunkEnd = got;
+    if (got == 0) m_ended = true;
+    return got > 0;
+}
+
+void TextReader::skipLfAfterCr() {
+    if (fill() && m_chunk[m_pos] == kLf) ++m_pos;
+}
+
+bool TextReader::atEnd() {
+    if (!fill()) return true;
+    if (m_chunk[m_pos] != kEndOfFile) return false;
+    m_ended = true;
+    m_pos = m_chunkEnd;
+    return true;
 }
 
 std::string TextReader::readLine() {
-    if (atEnd()) return {};
-    const std::size_t start = m_pos;
-    const std::size_t cr = m_data.find(kCr, start);
-    if (cr == std::string::npos) {
-        m_pos = m_data.size();
-        return m_data.substr(start);
+    std::string line;
+    while (fill()) {
+        const char* const begin = m_chunk.data() + m_pos;
+        const char* const end = m_chunk.data() + m_chunkEnd;
+        const char* stop =
+            std::find_if(begin, end, [](char c) { return c == kCr || c == kEndOfFile; });
+        const auto taken = static_cast<std::size_t>(stop - begin);
+        line.append(begin, std::min(taken, kMaxLineBytes - line.size()));
+        m_pos += taken;
+        if (stop == end) continue;
+        if (*stop == kEndOfFile) {
+            m_ended = true;
+            m_pos = m_chunkEnd;
+            break;
+        }
+        ++m_pos;
+        skipLfAfterCr();
+        break;
     }
-    m_pos = cr + 1;
-    if (m_pos < m_data.size() && m_data[m_pos] == kLf) ++m_pos;
-    return m_data.substr(start, cr - start);
+    return line;
 }
 
 void writeFileReplacing(const std::string& path, std::string_view bytes) {
@@ -147,25 +246,32 @@ void writeFileReplacing(const std::string& path, std::string_view bytes) {
 
     // Ask the target itself first, as opening it for writing would: a write-protected file or a
     // directory in its place is refused here, before anything is created. A missing file is fine.
+    // The descriptor stays open for a rewrite in place.
+    FileDescriptor existing(::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     mode_t mode = 0644;
-    bool keepMode = false;
-    {
-        const int probe = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-        if (probe >= 0) {
-            FileDescriptor existing(probe);
-            struct stat info {};
-            if (::fstat(existing.get(), &info) == 0 && S_ISREG(info.st_mode)) {
-                mode = info.st_mode & 07777;
-                keepMode = true;
-            }
-        } else if (errno != ENOENT) {
-            throwIoError(errno);
+    bool regular = false;
+    if (existing.get() >= 0) {
+        struct stat info {};
+        if (::fstat(existing.get(), &info) != 0) throwIoError(errno);
+        if (!S_ISREG(info.st_mode)) {
+            writeInto(existing, bytes);
+            return;
         }
+        mode = info.st_mode & 07777;
+        regular = true;
+    } else if (errno != ENOENT) {
+        throwIoError(errno);
     }
 
     const std::string folder = folderOf(target);
     std::string tempPath;
     FileDescriptor temp(createTemporary(folder, mode, tempPath));
+    if (temp.get() < 0) {
+        const int error = errno;
+        if (!regular || !folderRefusesNewFiles(error)) throwIoError(error);
+        rewriteInPlace(existing, bytes);
+        return;
+    }
 
     auto fail = [&](int error) {
         ::unlink(tempPath.c_str());
@@ -173,11 +279,17 @@ void writeFileReplacing(const std::string& path, std::string_view bytes) {
     };
 
     // The old file's mode carries over exactly; a new file gets 0644 less the umask.
-    if (keepMode && ::fchmod(temp.get(), mode) != 0) fail(errno);
+    if (regular && ::fchmod(temp.get(), mode) != 0) fail(errno);
     if (const int error = writeAll(temp.get(), bytes)) fail(error);
     if (::fsync(temp.get()) != 0) fail(errno);
     if (const int error = temp.closeChecked()) fail(error);
-    if (::rename(tempPath.c_str(), target.c_str()) != 0) fail(errno);
+    if (::rename(tempPath.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        if (!regular || !folderRefusesNewFiles(error)) fail(error);
+        ::unlink(tempPath.c_str());
+        rewriteInPlace(existing, bytes);
+        return;
+    }
 
     // Make the rename itself durable; the content is already in place, so a failure here changes
     // nothing the caller could act on.

@@ -27,6 +27,10 @@ double timeFromLine(const std::string& line, const LongTimeFormat& format) {
 
 void loadhsfile(const std::string& path, const LongTimeFormat& format, BestTimes& bestTimes) {
     TextReader file = TextReader::openFile(path);
+    loadhsfile(file, format, bestTimes);
+}
+
+void loadhsfile(TextReader& file, const LongTimeFormat& format, BestTimes& bestTimes) {
     for (HsRec& slot : bestTimes) {
         slot.tiles = strToInt(file.readLine());
         slot.bestTime = timeFromLine(file.readLine(), format);
@@ -35,7 +39,7 @@ void loadhsfile(const std::string& path, const LongTimeFormat& format, BestTimes
     }
 }
 
-void savehsfile(const std::string& path, const LongTimeFormat& format, const BestTimes& bestTimes) {
+std::string bestTimesText(const LongTimeFormat& format, const BestTimes& bestTimes) {
     std::vector<std::string> lines;
     lines.reserve(bestTimes.size() * 4);
     for (const HsRec& slot : bestTimes) {
@@ -44,7 +48,11 @@ void savehsfile(const std::string& path, const LongTimeFormat& format, const Bes
         lines.push_back(slot.name);
         lines.push_back(slot.comment);
     }
-    writeFileReplacing(path, crlfLines(lines));
+    return crlfLines(lines);
+}
+
+void savehsfile(const std::string& path, const LongTimeFormat& format, const BestTimes& bestTimes) {
+    writeFileReplacing(path, bestTimesText(format, bestTimes));
 }
 
 int bestTimeSlot(const BestTimes& bestTimes, int32_t tiles) {

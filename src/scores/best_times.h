@@ -2,6 +2,8 @@
 
 #include "scores/time_format.h"
 
+#include "runtime/text_file.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -25,6 +27,12 @@ using BestTimes = std::array<HsRec, 3>;
 // Lines after the twelfth are not looked at. Throws QuilmoError with the open failure's text,
 // "'<line>' is not a valid integer value" or "'<line>' is not a valid time".
 void loadhsfile(const std::string& path, const LongTimeFormat& format, BestTimes& bestTimes);
+
+// The same from a reader already open, at its first line.
+void loadhsfile(TextReader& file, const LongTimeFormat& format, BestTimes& bestTimes);
+
+// The twelve lines as savehsfile writes them.
+std::string bestTimesText(const LongTimeFormat& format, const BestTimes& bestTimes);
 
 // Writes the twelve lines, each ending in CR LF. The file is replaced as a whole: when the write
 // fails (QuilmoError) the old file is left as it was.

@@ -2,6 +2,7 @@
 
 #include "scores/day_time.h"
 
+#include "runtime/error.h"
 #include "runtime/text_util.h"
 
 #include <algorithm>
@@ -130,12 +131,16 @@ std::vector<PatternToken> tokenizePattern(std::string_view pattern) {
     return tokens;
 }
 
+// No game lasts this long; a larger value (never one the game makes) is held here so that the
+// count of milliseconds stays a finite double.
+constexpr double kMaxDays = 1e12;
+
 // The time of day in whole milliseconds: the whole value rounded to the millisecond (ties to
 // even), then a day's worth taken off as often as it fits. Only durations are formatted, so a
 // sign carries no meaning here.
 int64_t millisecondsOfDay(double days) {
     if (!std::isfinite(days)) return 0;
-    const double total = std::nearbyint(std::fabs(days) * kMsPerDay);
+    const double total = std::nearbyint(std::min(std::fabs(days), kMaxDays) * kMsPerDay);
     return static_cast<int64_t>(std::fmod(total, kMsPerDay));
 }
 
@@ -180,15 +185,23 @@ public:
         : m_text(text), m_lowered(asciiLower(text)), m_format(format),
           m_markers(markerTexts(format)) {}
 
+    // A marker text may begin with a digit, so a line can read both with and without a marker in
+    // front. The form the format writes is tried first: the time itself, unless the format puts
+    // its marker before the time.
     std::optional<double> scan() const {
         const std::size_t start = skipBlanks(0);
+        const bool markerFirst = m_format.twelveHour && m_format.markerBefore;
+        if (!markerFirst) {
+            if (auto value = scanClock(start, -1)) return value;
+        }
         for (const MarkerText& marker : m_markers) {
             if (!markerAt(start, marker)) continue;
             if (auto value =
                     scanClock(skipBlanks(start + marker.lowered.size()), marker.pm ? 1 : 0))
                 return value;
         }
-        return scanClock(start, -1);
+        if (markerFirst) return scanClock(start, -1);
+        return std::nullopt;
     }
 
 private:
@@ -350,10 +363,8 @@ bool parseTime(std::string_view text, const LongTimeFormat& format, double& out)
 }
 
 std::string invalidTimeText(std::string_view line) {
-    std::string text;
-    text.reserve(line.size() + 24);
-    text += '\'';
-    text += line;
+    std::string text(1, '\'');
+    text += shownValue(line);
     text += "' is not a valid time";
     return text;
 }

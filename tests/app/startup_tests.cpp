@@ -1,7 +1,12 @@
 #include "app_fixture.h"
 
 #include "app/image_view.h"
+#include "app/settings_file.h"
 #include "board/board.h"
+#include "runtime/error.h"
+#include "runtime/text_file.h"
+
+#include "isolated_run.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,6 +22,7 @@
 #include <iterator>
 #include <set>
 #include <sys/stat.h>
+#include <vector>
 
 namespace quilmo::test {
 namespace {
@@ -361,13 +367,13 @@ TEST_F(Settings, AFailedWriteKeepsTheWindowOpen) {
     EXPECT_EQ(readFile("quilmo.dat"), "numbers\r\n\r\n4\r\n4\r\n10\r\n");
 }
 
-// On a read-only file system the old file must stay whole. Needs a mount; skipped where the test
-// may not make one.
+// On a read-only file system the old file must stay whole. The file system is a tmpfs mounted in
+// a mount namespace of the test's own, so it vanishes with the test even if the test fails.
 TEST_F(Settings, ReadOnlyFileSystemKeepsTheOldFile) {
+    if (!runsHere(Isolation::PrivateMounts)) return;
     const std::string mnt = path("ro");
     ASSERT_EQ(::mkdir(mnt.c_str(), 0755), 0);
-    const std::string mount = "mount -t tmpfs -o size=1m tmpfs '" + mnt + "' 2>/dev/null";
-    if (std::system(mount.c_str()) != 0) GTEST_SKIP() << "cannot mount a tmpfs here (not root?)";
+    ASSERT_NO_FATAL_FAILURE(mountTmpfs(mnt, 1 << 20));
     const std::string old = "numbers\r\n\r\n3\r\n3\r\n10\r\n";
     {
         std::ofstream out(mnt + "/quilmo.dat", std::ios::binary);
@@ -377,11 +383,7 @@ TEST_F(Settings, ReadOnlyFileSystemKeepsTheOldFile) {
         std::ofstream out(mnt + "/hs.dat", std::ios::binary);
         out << readFile("hs.dat");
     }
-    const std::string remount = "mount -o remount,ro '" + mnt + "' 2>/dev/null";
-    if (std::system(remount.c_str()) != 0) {
-        std::system(("umount '" + mnt + "'").c_str());
-        GTEST_SKIP() << "cannot remount read-only here";
-    }
+    ASSERT_NO_FATAL_FAILURE(remountReadOnly(mnt));
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(mnt)));
     TForm1& f = start();
     EXPECT_TRUE(dialogs.errors.empty());
@@ -389,11 +391,92 @@ TEST_F(Settings, ReadOnlyFileSystemKeepsTheOldFile) {
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors.front(), "File access denied.");
     std::ifstream in(mnt + "/quilmo.dat", std::ios::binary);
-    std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(now, old);
     form.reset();
     QDir::setCurrent(dir.path());
-    std::system(("umount '" + mnt + "'").c_str());
+}
+
+SettingsValues settings(bool fileMode, const std::string& imageName, int32_t rows, int32_t cols,
+                        int32_t speed, int linesRead) {
+    SettingsValues values;
+    values.fileMode = fileMode;
+    values.imageName = imageName;
+    values.rows = rows;
+    values.cols = cols;
+    values.speedPosition = speed;
+    values.linesRead = linesRead;
+    return values;
+}
+
+// The reader on its own: each field is stored as its line is read, so a failing number line
+// leaves the fields before it in place and says how far it got.
+TEST(SettingsFile, ReadsFieldByFieldUpToAFailingLine) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        SettingsValues expected;
+        std::string error;
+    };
+    const std::string longPath(TextReader::kMaxLineBytes + 9, 'p');
+    const std::vector<Case> cases = {
+        {"file mode", "file\r\n/p/a.jpg\r\n4\r\n5\r\n40\r\n",
+         settings(true, "/p/a.jpg", 4, 5, 40, 5), ""},
+        {"numbers, counts brought into range", "Numbers\r\n/q\r\n1\r\n99\r\n-5\r\nmore\r\n",
+         settings(false, "/q", 2, 30, -5, 5), ""},
+        {"bad rows", "file\r\n/x\r\nbad\r\n4\r\n10\r\n", settings(true, "/x", 0, 0, 0, 2),
+         "'bad' is not a valid integer value"},
+        {"bad cols", "file\r\n/x\r\n$A\r\n4 \r\n10\r\n", settings(true, "/x", 10, 0, 0, 3),
+         "'4 ' is not a valid integer value"},
+        {"no speed line", "numbers\r\n\r\n3\r\n7\r\n", settings(false, "", 3, 7, 0, 4),
+         "'' is not a valid integer value"},
+        {"empty file", "", settings(false, "", 0, 0, 0, 2), "'' is not a valid integer value"},
+        {"a path longer than a line may be", "numbers\r\n" + longPath + "\r\n4\r\n5\r\n6\r\n",
+         settings(false, std::string(TextReader::kMaxLineBytes, 'p'), 4, 5, 6, 5), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextReader reader = TextReader::fromBytes(c.bytes, 7);
+        SettingsValues read{};
+        std::string error;
+        try {
+            readSettingsFile(reader, read);
+        } catch (const QuilmoError& e) {
+            error = e.message();
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(read.fileMode, c.expected.fileMode);
+        EXPECT_EQ(read.imageName.size(), c.expected.imageName.size());
+        EXPECT_TRUE(read == c.expected);
+        if (!c.error.empty()) continue;
+        // What is written reads back the same.
+        const std::string text = settingsText(read);
+        TextReader again = TextReader::fromBytes(text);
+        SettingsValues back;
+        readSettingsFile(again, back);
+        EXPECT_TRUE(back == read);
+        EXPECT_EQ(settingsText(back), text);
+    }
+}
+
+// A bad line of a megabyte fails with a message the error box can show at once; a line longer
+// than a line may be no longer pushes the lines after it out of reach.
+TEST_F(StartUp, HugeLinesFailShortOrReadOn) {
+    writeFile("quilmo.dat", "numbers\r\n\r\n" + std::string(1000000, '7') + "\r\n4\r\n10\r\n");
+    start();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    std::string shown = "'";
+    shown.append(kMaxShownValueBytes, '7').append("...' is not a valid integer value.");
+    EXPECT_EQ(dialogs.errors.front(), shown);
+
+    dialogs.errors.clear();
+    writeFile("quilmo.dat", "numbers\r\n" + std::string(TextReader::kMaxLineBytes * 2, 'p') +
+                                "\r\n3\r\n5\r\n10\r\n");
+    TForm1& f = start();
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(f.board().rows, 3);
+    EXPECT_EQ(f.board().cols, 5);
+    EXPECT_EQ(f.imageName().size(), TextReader::kMaxLineBytes);
 }
 
 } // namespace

@@ -1,20 +1,37 @@
 #!/usr/bin/env bash
 # Plays the real program in a real X window: start-up, a click that slides a tile, the picture on
 # the screen after it, and Exit writing the settings file. Run under with-xvfb.sh.
-#   game_e2e.sh path/to/quilmo
+#   game_e2e.sh path/to/quilmo [output folder]
+# Every wait polls for its condition until a deadline. On failure a screenshot and the game's
+# output are kept in the output folder (by default the current one).
 set -euo pipefail
 quilmo=$(realpath "$1")
+out=$(realpath "${2:-.}")
+mkdir -p "$out"
 work=$(mktemp -d)
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+pid=""
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
 printf 'numbers\r\n\r\n4\r\n4\r\n0\r\n' >quilmo.dat
 printf '9\r\n-\r\n-\r\n-\r\n16\r\n-\r\n-\r\n-\r\n25\r\n-\r\n-\r\n-\r\n' >hs.dat
 
 fail() {
     echo "FAIL: $*" >&2
-    import -window root "$work/failure.png" 2>/dev/null && cp "$work/failure.png" /tmp/quilmo-e2e-failure.png &&
-        echo "screenshot: /tmp/quilmo-e2e-failure.png" >&2
+    import -window root "$out/game_e2e-failure.png" 2>/dev/null &&
+        echo "screenshot: $out/game_e2e-failure.png" >&2
+    cat "$work"/out*.log >"$out/game_e2e-failure.log" 2>/dev/null || true
     exit 1
+}
+
+# Polls `command...` every 50 ms until it succeeds; fails after $1 seconds.
+wait_for() {
+    local seconds=$1
+    shift
+    local deadline=$(($(date +%s%N) + seconds * 1000000000))
+    until "$@"; do
+        [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
 }
 
 # The visible window whose title is exactly $1 (xdotool's own match ignores letter case, and the
@@ -29,55 +46,56 @@ window_named() {
     done
     return 1
 }
-# Waits up to five seconds for that window.
+# Waits up to ten seconds for that window and prints its id.
 wait_window() {
-    local w
-    for _ in $(seq 1 100); do
-        w=$(window_named "$1") && { echo "$w"; return 0; }
-        sleep 0.05
-    done
-    return 1
+    wanted=$1
+    wait_for 10 find_wanted || return 1
+    echo "$found"
+}
+find_wanted() { found=$(window_named "$wanted"); }
+
+# The colours of a vertical run of $3 screen pixels from ($1, $2) down, one #RRGGBB a line, from
+# a single screenshot.
+column() {
+    import -window root -crop "1x$3+$1+$2" -depth 8 txt:- 2>/dev/null |
+        grep -o '#[0-9A-F]\{6\}'
+}
+# The colour of one screen pixel.
+pixel() { column "$1" "$2" 1; }
+
+# The board's top edge: the first teal pixel down a column inside the first tile, less the line.
+# Empty while the first picture is not on the screen yet.
+board_top() {
+    local dy
+    dy=$(column $((X + 40)) "$Y" 151 | grep -n -m1 '#008080' | cut -d: -f1) || return 1
+    top=$((Y + dy - 2))
 }
 
 "$quilmo" >"$work/out.log" 2>&1 &
 pid=$!
 wid=$(wait_window QUILMO) || fail "the main window did not appear"
-sleep 0.3
-window_named quilmo >/dev/null && fail "an error box is open"
-
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-# The colour of one screen pixel, as #RRGGBB.
-pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n1; }
-
-# The board's top edge: the first teal pixel down a column inside the first tile, less the line.
-top=""
-for dy in $(seq 0 150); do
-    if [ "$(pixel $((X + 40)) $((Y + dy)))" = "#008080" ]; then
-        top=$((Y + dy - 1))
-        break
-    fi
-done
-[ -n "$top" ] || fail "no numbered board on the screen"
+# Once the first picture is drawn start-up is over: any error box it raised is up by then.
+wait_for 10 board_top || fail "no numbered board on the screen"
+window_named quilmo >/dev/null && fail "an error box is open"
 left=$((X + 30))
 tile=50
 cell() { echo "$((left + ($1 - 1) * tile + 3)) $((top + ($2 - 1) * tile + 3))"; }
+is() { [ "$(pixel $(cell "$1" "$2"))" = "$3" ]; }
 
-[ "$(pixel $(cell 3 4))" = "#008080" ] || fail "tile 15 is not where it belongs"
-[ "$(pixel $(cell 4 4))" = "#FFFFFF" ] || fail "the blank is not white"
+is 3 4 '#008080' || fail "tile 15 is not where it belongs"
+is 4 4 '#FFFFFF' || fail "the blank is not white"
 
 xdotool mousemove $((left + 2 * tile + 25)) $((top + 3 * tile + 25)) click 1
-sleep 0.3
-[ "$(pixel $(cell 3 4))" = "#FFFFFF" ] || fail "tile 15 did not leave its cell"
-[ "$(pixel $(cell 4 4))" = "#008080" ] || fail "tile 15 did not arrive in the blank"
+# The slide ends with tile 15 whole in the old blank and its own cell white.
+wait_for 10 eval 'is 4 4 "#008080" && is 3 4 "#FFFFFF"' ||
+    fail "tile 15 did not slide into the blank"
 
 rm -f quilmo.dat
 xdotool windowfocus --sync "$wid" 2>/dev/null || true
 xdotool key ctrl+q
-for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$pid" 2>/dev/null && fail "Exit did not end the program"
+wait_for 10 eval '! kill -0 "$pid" 2>/dev/null' || fail "Exit did not end the program"
+pid=""
 [ "$(cat quilmo.dat)" = "$(printf 'numbers\r\n\r\n4\r\n4\r\n0\r\n')" ] || fail "settings not written on Exit"
 if grep -q . "$work/out.log"; then
     grep -v -e 'propagateSizeHints' "$work/out.log" >&2 || true
@@ -94,4 +112,5 @@ xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
 wait_window QUILMO >/dev/null || fail "the main window did not open after the error box"
 kill "$pid"
+pid=""
 echo "PASS: start-up, a slide and Exit in a real window; the error box of a missing settings file"

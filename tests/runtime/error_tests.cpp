@@ -85,6 +85,39 @@ TEST(InvalidIntegerText, QuotesTheLineAsItWas) {
     }
 }
 
+// A long value is shown as its first 200 bytes and "...", never splitting a UTF-8 character.
+TEST(ShownValue, LongValuesAreShortenedWithAnEllipsis) {
+    const std::string a200(kMaxShownValueBytes, 'a');
+    const std::string umlaut = "\xC3\xA4";   // two bytes
+    const std::string euro = "\xE2\x82\xAC"; // three bytes
+    const TextCase cases[] = {
+        {"", ""},
+        {"abc", "abc"},
+        {a200, a200},
+        {a200 + "b", a200 + "..."},
+        {a200 + std::string(1 << 20, 'b'), a200 + "..."},
+        {std::string(198, 'a') + umlaut, std::string(198, 'a') + umlaut},
+        {std::string(199, 'a') + umlaut, std::string(199, 'a') + "..."},
+        {std::string(199, 'a') + umlaut + "b", std::string(199, 'a') + "..."},
+        {std::string(198, 'a') + euro + "b", std::string(198, 'a') + "..."},
+        {std::string(199, 'a') + euro + "b", std::string(199, 'a') + "..."},
+        {std::string(197, 'a') + euro + "b", std::string(197, 'a') + euro + "..."},
+        // Bytes of other 8-bit encodings are cut where they stand, at most three less.
+        {std::string(300, '\xA0'), std::string(197, '\xA0') + "..."},
+        {std::string(300, '\0'), std::string(200, '\0') + "..."},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.input.size());
+        EXPECT_EQ(shownValue(c.input), c.expected);
+    }
+}
+
+TEST(InvalidIntegerText, ALongLineIsShownShortened) {
+    const std::string line(1 << 20, '7');
+    EXPECT_EQ(invalidIntegerText(line),
+              "'" + std::string(kMaxShownValueBytes, '7') + "...' is not a valid integer value");
+}
+
 TEST(ErrorBoxText, AddsAFullStopOnlyAfterCodesAboveTheFullStop) {
     const TextCase cases[] = {
         {"File not found", "File not found."},

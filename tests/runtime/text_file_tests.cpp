@@ -2,12 +2,15 @@
 
 #include "runtime/error.h"
 
+#include "isolated_run.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -67,6 +70,21 @@ protected:
             return error.message();
         }
         return "(no error)";
+    }
+
+    // The error of `action` run with files limited to `bytes` bytes: a write that starts but
+    // cannot finish, as on a disk that fills up.
+    static std::string errorUnderSizeLimit(rlim_t bytes, const auto& action) {
+        struct rlimit oldLimit {};
+        if (::getrlimit(RLIMIT_FSIZE, &oldLimit) != 0) return "(getrlimit failed)";
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = oldLimit;
+        small.rlim_cur = bytes;
+        std::string error = "(setrlimit failed)";
+        if (::setrlimit(RLIMIT_FSIZE, &small) == 0) error = errorOf(action);
+        ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+        std::signal(SIGXFSZ, oldHandler);
+        return error;
     }
 
     std::string m_dir;
@@ -129,6 +147,18 @@ TEST_F(TextFileTest, ReadsLinesFromBytes) {
     }
 }
 
+// The file comes in chunks: a CR at the end of one and its LF at the start of the next, a line
+// over several chunks, a Ctrl+Z first in a chunk all read as in one piece.
+TEST_F(TextFileTest, LinesAcrossChunkBoundaries) {
+    for (const std::size_t chunk : {1u, 2u, 3u, 5u}) {
+        for (const LinesCase& c : kLineCases) {
+            SCOPED_TRACE(std::string(c.name) + ", chunks of " + std::to_string(chunk));
+            TextReader reader = TextReader::fromBytes(c.bytes, chunk);
+            expectLines(reader, c.lines);
+        }
+    }
+}
+
 TEST_F(TextFileTest, ReadsLinesFromAFile) {
     for (const LinesCase& c : kLineCases) {
         SCOPED_TRACE(c.name);
@@ -139,24 +169,93 @@ TEST_F(TextFileTest, ReadsLinesFromAFile) {
     }
 }
 
-TEST_F(TextFileTest, ReadsNoMoreThanTheCap) {
-    const std::string head = "first\r\n";
-    const std::string file = path("big.dat");
-    writeRaw(file, head + std::string(2 * TextReader::kMaxBytes, 'z') + "\r\ntail\r\n");
-    TextReader reader = TextReader::openFile(file);
-    EXPECT_EQ(reader.readLine(), "first");
-    EXPECT_EQ(reader.readLine(), std::string(TextReader::kMaxBytes - head.size(), 'z'));
-    EXPECT_TRUE(reader.atEnd());
-
-    TextReader fromMemory = TextReader::fromBytes(std::string(TextReader::kMaxBytes + 1, 'q'));
-    EXPECT_EQ(fromMemory.readLine().size(), TextReader::kMaxBytes);
-    EXPECT_TRUE(fromMemory.atEnd());
+// Lines up to the cap read whole; a longer one keeps its first kMaxLineBytes bytes and the lines
+// after it read as they stand.
+TEST_F(TextFileTest, LongLinesAreCutAtTheLineCap) {
+    constexpr std::size_t kCap = TextReader::kMaxLineBytes;
+    struct LongCase {
+        const char* what;
+        std::size_t length;
+    };
+    const LongCase cases[] = {
+        {"just under the cap", kCap - 1},  {"exactly the cap", kCap},
+        {"one byte over", kCap + 1},       {"a chunk over", kCap + TextReader::kChunkBytes + 7},
+        {"three times the cap", 3 * kCap},
+    };
+    for (const LongCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string bytes = "numbers\r\n" + std::string(c.length, 'p') + "\r\n4\r\n5\r\n";
+        const std::vector<std::string> lines = {
+            "numbers", std::string(std::min(c.length, kCap), 'p'), "4", "5"};
+        TextReader fromMemory = TextReader::fromBytes(bytes);
+        expectLines(fromMemory, lines);
+        writeRaw(path("long.dat"), bytes);
+        TextReader fromFile = TextReader::openFile(path("long.dat"));
+        expectLines(fromFile, lines);
+    }
 }
 
-TEST_F(TextFileTest, EndlessDeviceStopsAtTheCap) {
+// Past kMaxScanBytes the file reads as ended: a sparse file of zeros far larger than that.
+TEST_F(TextFileTest, NothingPastTheScanBoundIsRead) {
+    const std::string file = path("huge.dat");
+    const std::string head = "first\r\n";
+    writeRaw(file, head);
+    constexpr auto kSize = static_cast<off_t>(TextReader::kMaxScanBytes * 4);
+    ASSERT_EQ(::truncate(file.c_str(), kSize), 0);
+    {
+        std::ofstream tail(file, std::ios::binary | std::ios::in | std::ios::out);
+        tail.seekp(kSize);
+        tail << "\r\ntail\r\n";
+        ASSERT_TRUE(tail.good());
+    }
+    TextReader reader = TextReader::openFile(file);
+    EXPECT_EQ(reader.readLine(), "first");
+    EXPECT_EQ(reader.readLine(), std::string(TextReader::kMaxLineBytes, '\0'));
+    EXPECT_TRUE(reader.atEnd()) << "the tail lies past the bound";
+    EXPECT_EQ(reader.readLine(), "");
+
+    // Short lines reach the bound too, however many there are.
+    std::string many;
+    while (many.size() <= TextReader::kMaxScanBytes)
+        many += "12345678\r\n";
+    TextReader fromMemory = TextReader::fromBytes(many);
+    std::size_t count = 0;
+    while (!fromMemory.atEnd()) {
+        const std::string line = fromMemory.readLine();
+        ASSERT_TRUE(line == "12345678" || fromMemory.atEnd()) << count;
+        ++count;
+    }
+    EXPECT_EQ(count, TextReader::kMaxScanBytes / 10 + 1);
+}
+
+TEST_F(TextFileTest, EndlessDeviceStopsAtTheBound) {
     TextReader reader = TextReader::openFile("/dev/zero");
-    EXPECT_EQ(reader.readLine(), std::string(TextReader::kMaxBytes, '\0'));
+    EXPECT_EQ(reader.readLine(), std::string(TextReader::kMaxLineBytes, '\0'));
     EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(reader.readLine(), "");
+}
+
+// A FIFO never makes the reader wait: without a writer it is an empty file, and with a writer
+// that has nothing ready the read fails at once.
+TEST_F(TextFileTest, AFifoNeverBlocks) {
+    const std::string fifo = path("quilmo.dat");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    {
+        TextReader reader = TextReader::openFile(fifo);
+        EXPECT_TRUE(reader.atEnd());
+        EXPECT_EQ(reader.readLine(), "");
+    }
+    // Opened for reading and writing, the FIFO has a writer and opens without waiting.
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    EXPECT_EQ(errorOf([&] { TextReader::openFile(fifo); }), "I/O error " + std::to_string(EAGAIN));
+    const std::string lines = "file\r\n/p.jpg\r\n";
+    ASSERT_EQ(::write(writer, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    TextReader reader = TextReader::openFile(fifo);
+    EXPECT_EQ(reader.readLine(), "file");
+    EXPECT_EQ(reader.readLine(), "/p.jpg");
+    EXPECT_EQ(errorOf([&] { reader.readLine(); }), "I/O error " + std::to_string(EAGAIN));
+    ::close(writer);
 }
 
 TEST_F(TextFileTest, OpenFailuresGiveTheMappedText) {
@@ -181,7 +280,7 @@ TEST_F(TextFileTest, OpenFailuresGiveTheMappedText) {
 }
 
 TEST_F(TextFileTest, UnreadableFileIsAccessDenied) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    if (!test::runsHere(test::Isolation::Unprivileged)) return;
     const std::string file = path("locked.dat");
     writeRaw(file, "x\r\n");
     ASSERT_EQ(::chmod(file.c_str(), 0), 0);
@@ -257,15 +356,8 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFileAndRemovesTheNewOne) {
     const std::string file = path("hs.dat");
     writeRaw(file, "old\r\n");
 
-    struct rlimit oldLimit {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = oldLimit;
-    small.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string error = errorOf([&] { writeFileReplacing(file, std::string(1000, 'n')); });
-    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, oldHandler);
+    const std::string error =
+        errorUnderSizeLimit(100, [&] { writeFileReplacing(file, std::string(1000, 'n')); });
 
     EXPECT_EQ(error, "I/O error " + std::to_string(EFBIG));
     EXPECT_EQ(readRaw(file), "old\r\n");
@@ -273,13 +365,101 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFileAndRemovesTheNewOne) {
 }
 
 TEST_F(TextFileTest, WriteProtectedFileIsRefusedAndKept) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes any file";
+    if (!test::runsHere(test::Isolation::Unprivileged)) return;
     const std::string file = path("quilmo.dat");
     writeRaw(file, "old\r\n");
     ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
     EXPECT_EQ(errorOf([&] { writeFileReplacing(file, "new\r\n"); }), "File access denied");
     EXPECT_EQ(readRaw(file), "old\r\n");
     EXPECT_EQ(entries(), std::vector<std::string>{"quilmo.dat"});
+}
+
+// A folder the player may not write holds a file the player may: the file is rewritten in place,
+// whether the new content is shorter, as long or longer, and keeps its inode and mode.
+TEST_F(TextFileTest, ReadOnlyFolderRewritesAWritableFileInPlace) {
+    if (!test::runsHere(test::Isolation::Unprivileged)) return;
+    const std::string old = "numbers\r\n/home/p/a long picture name.jpg\r\n4\r\n4\r\n10\r\n";
+    const std::string contents[] = {"file\r\n\r\n3\r\n3\r\n0\r\n", std::string(old.size(), 'e'),
+                                    old + std::string(70000, 'l') + "\r\n"};
+    const std::string file = path("quilmo.dat");
+    for (const std::string& content : contents) {
+        SCOPED_TRACE(content.size());
+        ASSERT_EQ(::chmod(m_dir.c_str(), 0755), 0);
+        writeRaw(file, old);
+        ASSERT_EQ(::chmod(file.c_str(), 0606), 0);
+        ASSERT_EQ(::chmod(m_dir.c_str(), 0555), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+        EXPECT_EQ(errorOf([&] { writeFileReplacing(file, content); }), "(no error)");
+        EXPECT_EQ(readRaw(file), content);
+        struct stat after {};
+        ASSERT_EQ(::stat(file.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode & 07777, 0606u);
+        EXPECT_EQ(entries(), std::vector<std::string>{"quilmo.dat"});
+    }
+    ASSERT_EQ(::chmod(m_dir.c_str(), 0755), 0);
+}
+
+// In the same folder, what cannot be written leaves everything as it was: a longer content that
+// does not fit (a file-size limit stands for a full disk), a write-protected file, a new file.
+TEST_F(TextFileTest, ReadOnlyFolderFailuresKeepTheOldFile) {
+    if (!test::runsHere(test::Isolation::Unprivileged)) return;
+    const std::string file = path("hs.dat");
+    const std::string old = "9\r\n-\r\n-\r\n-\r\n";
+    writeRaw(file, old);
+    ASSERT_EQ(::chmod(m_dir.c_str(), 0555), 0);
+
+    const std::string tooBig =
+        errorUnderSizeLimit(100, [&] { writeFileReplacing(file, std::string(1000, 'n')); });
+    EXPECT_EQ(tooBig, "I/O error " + std::to_string(EFBIG));
+    EXPECT_EQ(readRaw(file), old);
+
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+    EXPECT_EQ(errorOf([&] { writeFileReplacing(file, "new\r\n"); }), "File access denied");
+    EXPECT_EQ(readRaw(file), old);
+
+    EXPECT_EQ(errorOf([&] { writeFileReplacing(path("quilmo.dat"), "new\r\n"); }),
+              "File access denied");
+    EXPECT_EQ(entries(), std::vector<std::string>{"hs.dat"});
+    ASSERT_EQ(::chmod(m_dir.c_str(), 0755), 0);
+}
+
+// A file that is a mount point cannot be renamed over; it is rewritten in place.
+TEST_F(TextFileTest, AFileMountedOverTheNameIsRewrittenInPlace) {
+    if (!test::runsHere(test::Isolation::PrivateMounts)) return;
+    const std::string source = path("source.dat");
+    const std::string file = path("quilmo.dat");
+    writeRaw(source, "old\r\n");
+    writeRaw(file, "");
+    ASSERT_NO_FATAL_FAILURE(test::bindMount(source, file));
+    EXPECT_EQ(errorOf([&] { writeFileReplacing(file, "numbers\r\n\r\n4\r\n"); }), "(no error)");
+    EXPECT_EQ(readRaw(source), "numbers\r\n\r\n4\r\n");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"quilmo.dat", "source.dat"}));
+}
+
+// A FIFO under the name, directly or through a link, is written into and stays a FIFO.
+TEST_F(TextFileTest, AFifoIsWrittenIntoAndNeverReplaced) {
+    const std::string fifo = path("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(fifo.c_str(), path("hs.dat").c_str()), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    for (const std::string name : {"pipe", "hs.dat"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(errorOf([&] { writeFileReplacing(path(name), "7\r\n"); }), "(no error)");
+        char got[8] = {};
+        EXPECT_EQ(::read(reader, got, sizeof got), 3);
+        EXPECT_EQ(std::string(got), "7\r\n");
+    }
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_symlink(path("hs.dat")));
+    // Without a reader nothing can take the bytes.
+    EXPECT_EQ(errorOf([&] { writeFileReplacing(fifo, "7\r\n"); }),
+              "I/O error " + std::to_string(ENXIO));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"hs.dat", "pipe"}));
 }
 
 TEST_F(TextFileTest, WriteThroughASymbolicLink) {

@@ -3,6 +3,7 @@
 #include "scores/day_time.h"
 
 #include "runtime/error.h"
+#include "runtime/text_file.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <iterator>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 namespace quilmo {
@@ -135,11 +137,11 @@ TEST_F(BestTimeFileTest, WorkedExampleIsWrittenAndReadBack) {
 TEST_F(BestTimeFileTest, DashAsTimeIsNoBestTimeAndIsRewrittenAsATime) {
     const std::vector<ExampleCase> cases = exampleFiles();
     for (const auto& c : cases) {
-        std::string handMade = c.bytes;
         const std::string noBest = c.format.twelveHour ? "11:59:59 PM" : "23:59:59";
-        const std::size_t at = handMade.find(noBest);
-        // Spliced rather than replaced in place, which GCC 12 warns about falsely (-Wrestrict).
-        handMade = handMade.substr(0, at) + "-" + handMade.substr(at + noBest.size());
+        const std::size_t at = c.bytes.find(noBest);
+        ASSERT_NE(at, std::string::npos) << c.what;
+        const std::string handMade =
+            c.bytes.substr(0, at) + std::string(1, '-') + c.bytes.substr(at + noBest.size());
         writeRaw(handMade);
 
         BestTimes read{};
@@ -214,6 +216,44 @@ TEST_F(BestTimeFileTest, ReadingStopsAtTheFirstBadLineAndKeepsWhatWasRead) {
         EXPECT_EQ(loadError(LongTimeFormat{}, records), c.message) << c.what;
         expectRecordsEqual(records, c.expected, c.what);
     }
+}
+
+// The same lines come from a reader over bytes, and the text is what the file gets.
+TEST_F(BestTimeFileTest, TextAndReaderOverloadsMatchTheFile) {
+    for (const auto& c : exampleFiles()) {
+        EXPECT_EQ(bestTimesText(c.format, exampleRecords()), c.bytes) << c.what;
+        TextReader reader = TextReader::fromBytes(c.bytes, 3);
+        BestTimes read = untouchedRecords();
+        loadhsfile(reader, c.format, read);
+        expectRecordsEqual(read, exampleRecords(), c.what);
+    }
+}
+
+// Huge lines and endless files: the reading stops at once with a message of readable length, and
+// a name longer than a line may be keeps its first kMaxLineBytes bytes.
+TEST_F(BestTimeFileTest, HugeLinesAndEndlessFiles) {
+    // Built by appending: GCC 12 warns falsely about a char array added to a temporary string.
+    std::string shownZeros = "'";
+    shownZeros.append(kMaxShownValueBytes, '\0').append("...'");
+    ASSERT_EQ(::symlink("/dev/zero", m_file.c_str()), 0);
+    BestTimes records = untouchedRecords();
+    EXPECT_EQ(loadError(LongTimeFormat{}, records), shownZeros + " is not a valid integer value");
+    expectRecordsEqual(records, untouchedRecords(), "/dev/zero");
+    fs::remove(m_file);
+
+    const std::string longName(TextReader::kMaxLineBytes + 5000, 'n');
+    writeRaw(lines({"16", "00:01:23", longName.c_str(), "-", "25", "-", "-", "-", "100", "00:12:05",
+                    "Guest", "-"}));
+    BestTimes read{};
+    EXPECT_EQ(loadError(LongTimeFormat{}, read), "(no error)");
+    BestTimes expected = exampleRecords();
+    expected[0].name.assign(TextReader::kMaxLineBytes, 'n');
+    expectRecordsEqual(read, expected, "long name");
+
+    writeRaw(lines({"16", std::string(3 << 20, '1').c_str(), "-", "-"}));
+    std::string shownOnes = "'";
+    shownOnes.append(kMaxShownValueBytes, '1').append("...' is not a valid time");
+    EXPECT_EQ(loadError(LongTimeFormat{}, read), shownOnes);
 }
 
 TEST_F(BestTimeFileTest, TimeInAnotherRegionalFormatIsRefused) {

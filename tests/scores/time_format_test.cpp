@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -97,6 +98,34 @@ TEST(FormatClock, AlwaysEightCharacters) {
         EXPECT_EQ(formatClock(value, ':').size(), 8u) << value;
         EXPECT_EQ(clockCaption(value, ':').size(), 5u) << value;
     }
+}
+
+// Values no game reaches, and values that are no number at all, still give a time of day and
+// never an out-of-range conversion (the sanitizer build would stop on one).
+TEST(FormatClock, ValuesFarBeyondAnyGame) {
+    const double cases[] = {1e15,
+                            1e300,
+                            3e300,
+                            -3e300,
+                            std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::lowest(),
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::denorm_min()};
+    for (const double value : cases) {
+        SCOPED_TRACE(value);
+        const std::string text = formatClock(value, ':');
+        ASSERT_EQ(text.size(), 8u) << text;
+        for (const std::size_t digit : {0u, 1u, 3u, 4u, 6u, 7u})
+            EXPECT_TRUE(text[digit] >= '0' && text[digit] <= '9') << text;
+        EXPECT_LT(std::stoi(text.substr(0, 2)), 24) << text;
+        EXPECT_LT(std::stoi(text.substr(3, 2)), 60) << text;
+        EXPECT_LT(std::stoi(text.substr(6, 2)), 60) << text;
+        EXPECT_EQ(formatLongTime(value, twentyFourHour()), text);
+    }
+    EXPECT_EQ(formatClock(std::numeric_limits<double>::infinity(), ':'), "00:00:00");
+    EXPECT_EQ(formatClock(std::numeric_limits<double>::quiet_NaN(), ':'), "00:00:00");
 }
 
 // ---------------------------------------------------------------- the file's long time format
@@ -201,6 +230,14 @@ TEST(ParseTime, Grammar) {
         {"a.m.7", spanishBefore(), true, 7},
         {"PM 7:00", withMarkers(twelveHour(true), "PM", "AM"), true, 7},
         {"am 7:00", withMarkers(twelveHour(true), "PM", "AM"), true, 19},
+        // Marker texts that begin with a digit: the time itself is read first, unless the format
+        // writes its marker before the time.
+        {"01:02:03", withMarkers(twentyFourHour(), "1", "0"), true, 1, 2, 3},
+        {"11:02:03", withMarkers(twentyFourHour(), "1", "0"), true, 11, 2, 3},
+        {"0 1:02:03", withMarkers(twentyFourHour(), "1", "0"), true, 13, 2, 3},
+        {"1:02:03 0", withMarkers(twelveHour(false), "1", "0"), true, 13, 2, 3},
+        {"0 1:02:03", withMarkers(twelveHour(true), "1", "0"), true, 13, 2, 3},
+        {"1 12:00:00", withMarkers(twelveHour(true), "1", "0"), true, 0},
     };
     for (const auto& c : cases) {
         double value = -1.0;
@@ -332,6 +369,10 @@ std::vector<LongTimeFormat> roundTripFormats() {
         spanishBefore(),
         withMarkers(twelveHour(false), "n", "nm"),
         withMarkers(twelveHour(true), "PM", "AM"),
+        withMarkers(twentyFourHour(), "0", "1"),
+        withMarkers(twelveHour(false), "0", "1"),
+        withMarkers(twelveHour(true), "1", "12"),
+        withMarkers(twelveHour(true, true), "0", "01"),
     };
     for (const auto& c : localeCases())
         formats.push_back(longTimeFormatFromLocale(c.pattern, c.am, c.pm, c.decimal));

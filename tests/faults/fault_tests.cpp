@@ -1,0 +1,279 @@
+// Saving the player's two files when the disk, the folder or the file itself lets the game down,
+// at every place the game saves: Exit, closing the main window, closing the best-time dialog and
+// a new best time. Each case checks the error box's text, that the game goes on (the window stays
+// open, the dialog stays or is not shown, a further command works) and that the old file is
+// byte for byte what it was.
+
+#include "app_fixture.h"
+#include "isolated_run.h"
+
+#include "app/hs_form.h"
+#include "app/image_view.h"
+#include "board/board.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quilmo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kSecond = 1.0 / 86400.0;
+
+// The files as they stand before the fault. Both differ from anything the game writes (a blank
+// before the speed, a "-" for a time, a line too many), so a write that went through shows.
+const std::string kOldSettings = "numbers\r\n\r\n2\r\n2\r\n 0\r\nold\r\n";
+const std::string kOldBestTimes =
+    "9\r\n-\r\n-\r\n-\r\n4\r\n-\r\n-\r\n-\r\n25\r\n-\r\n-\r\n-\r\nold\r\n";
+
+std::string readBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::string& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << file;
+}
+
+// Where the game saves.
+enum class Trigger { Exit, CloseWindow, CloseBestTimeDialog, NewBestTime };
+
+struct TriggerCase {
+    const char* name;
+    Trigger trigger;
+    const char* file; // the file that trigger writes
+};
+
+const TriggerCase kTriggers[] = {
+    {"Exit", Trigger::Exit, "quilmo.dat"},
+    {"closing the main window", Trigger::CloseWindow, "quilmo.dat"},
+    {"closing the best-time dialog", Trigger::CloseBestTimeDialog, "hs.dat"},
+    {"a new best time", Trigger::NewBestTime, "hs.dat"},
+};
+
+// What goes wrong, done to the game's folder after start-up.
+struct FaultCase {
+    const char* name;
+    Isolation isolation;
+    bool onTmpfs; // the game's folder is a small tmpfs of its own
+    // Breaks the folder; `file` is the one the trigger will write, `keep` a folder outside.
+    std::function<void(const std::string& folder, const std::string& file, const std::string& keep)>
+        apply;
+    const char* error; // the error box's text; nullptr: the save goes through
+    // Where the old file's bytes are to be found afterwards, from the folder and the file's name.
+    std::function<std::string(const std::string& folder, const std::string& keep,
+                              const std::string& name)>
+        oldFileAt;
+};
+
+void PrintTo(const FaultCase& fault, std::ostream* os) {
+    *os << fault.name;
+}
+
+std::string sameFile(const std::string& folder, const std::string&, const std::string& name) {
+    return folder + "/" + name;
+}
+
+const FaultCase kFaults[] = {
+    {"read-only file system", Isolation::PrivateMounts, true,
+     [](const std::string& folder, const std::string&, const std::string&) {
+         remountReadOnly(folder);
+     },
+     "File access denied.", sameFile},
+    {"disk full", Isolation::PrivateMounts, true,
+     [](const std::string& folder, const std::string&, const std::string&) {
+         fillFileSystem(folder);
+     },
+     "Disk full.", sameFile},
+    {"folder removed", Isolation::Unprivileged, false,
+     [](const std::string& folder, const std::string&, const std::string& keep) {
+         // Hard links keep the old files' bytes where the test can still read them.
+         for (const char* name : {"quilmo.dat", "hs.dat"}) {
+             ASSERT_EQ(::link((folder + "/" + name).c_str(), (keep + "/" + name).c_str()), 0);
+             ASSERT_EQ(::unlink((folder + "/" + name).c_str()), 0);
+         }
+         ASSERT_EQ(::rmdir(folder.c_str()), 0) << std::strerror(errno);
+     },
+     "File not found.",
+     [](const std::string&, const std::string& keep, const std::string& name) {
+         return keep + "/" + name;
+     }},
+    {"file replaced by a folder", Isolation::Unprivileged, false,
+     [](const std::string&, const std::string& file, const std::string& keep) {
+         ASSERT_EQ(
+             ::rename(file.c_str(), (keep + "/" + fs::path(file).filename().string()).c_str()), 0);
+         ASSERT_EQ(::mkdir(file.c_str(), 0755), 0);
+         writeBytes(file + "/inside", "kept");
+     },
+     "I/O error 21.",
+     [](const std::string&, const std::string& keep, const std::string& name) {
+         return keep + "/" + name;
+     }},
+    {"read-only folder, read-only file", Isolation::Unprivileged, false,
+     [](const std::string& folder, const std::string& file, const std::string&) {
+         ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+         ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+     },
+     "File access denied.", sameFile},
+    // The folder refuses a new file but the file itself may be written: the save goes through.
+    {"read-only folder, writable file", Isolation::Unprivileged, false,
+     [](const std::string& folder, const std::string&, const std::string&) {
+         ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+     },
+     nullptr, sameFile},
+};
+
+class SaveFaults : public AppTest, public ::testing::WithParamInterface<FaultCase> {
+protected:
+    void TearDown() override {
+        form.reset();
+        hsForm.reset();
+        AppTest::TearDown();
+    }
+
+    // A 2 x 2 numbers game in `folder`, with a slot for its 4 tiles that any time beats, brought
+    // to the moment just before `trigger` saves.
+    TForm1& prepareGame(const std::string& folder, Trigger trigger) {
+        writeBytes(folder + "/quilmo.dat", kOldSettings);
+        writeBytes(folder + "/hs.dat", kOldBestTimes);
+        EXPECT_TRUE(QDir::setCurrent(QString::fromStdString(folder)));
+        dialogs = ScriptedDialogs{};
+        TForm1& f = start();
+        EXPECT_TRUE(dialogs.errors.empty());
+        hsForm = std::make_unique<ThsForm>();
+        f.setHsForm(hsForm.get());
+        if (trigger == Trigger::CloseBestTimeDialog) f.ShowHighScores1Click();
+        if (trigger == Trigger::NewBestTime) {
+            f.tml->click();
+            Board& b = f.board();
+            resetBoard(b);
+            moveTile(b, b.cols - 1, b.rows, b.cols, b.rows);
+            f.redrawBoard();
+            clockNow += 42 * kSecond;
+            f.tmTimer();
+        }
+        return f;
+    }
+
+    // Saves the way `trigger` does; checks what the window shows right after.
+    void save(TForm1& f, Trigger trigger, bool fails) {
+        switch (trigger) {
+        case Trigger::Exit:
+            f.ExitClick();
+            break;
+        case Trigger::CloseWindow:
+            EXPECT_EQ(f.close(), !fails) << "the window stays open when the save fails";
+            break;
+        case Trigger::CloseBestTimeDialog:
+            EXPECT_EQ(hsForm->close(), !fails);
+            EXPECT_EQ(hsForm->isVisible(), fails) << "the dialog stays open when the save fails";
+            break;
+        case Trigger::NewBestTime: {
+            const int tw = f.pictures().tileWidth;
+            const Board& b = f.board();
+            // The click as the board image hands it on, through the window's error guard.
+            f.im->onMouseDown(Qt::LeftButton, {}, b.blankCol * tw + tw / 2,
+                              (b.blankRow - 1) * tw + tw / 2);
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(dialogs.messages[0].rfind("CONGRATULATIONS!", 0), 0u);
+            EXPECT_EQ(f.bestTimes()[1].name, "Guest") << "the record is kept in memory";
+            EXPECT_EQ(hsForm->isVisible(), !fails) << "no dialog after a failed save";
+            break;
+        }
+        }
+    }
+
+    // The game goes on: a new game comes up solved and idle, Start starts it, and nothing else
+    // is reported.
+    void expectUsable(TForm1& f, std::size_t errorsBefore) {
+        f.New->trigger();
+        EXPECT_TRUE(isSolved(f.board()));
+        EXPECT_TRUE(f.tml->isEnabled());
+        EXPECT_FALSE(f.gameOn());
+        f.tml->click();
+        EXPECT_TRUE(f.gameOn());
+        EXPECT_TRUE(f.tm->isActive());
+        EXPECT_EQ(dialogs.errors.size(), errorsBefore);
+    }
+
+    std::unique_ptr<ThsForm> hsForm;
+};
+
+TEST_P(SaveFaults, ErrorShownGameGoesOnOldFileKept) {
+    const FaultCase& fault = GetParam();
+    if (!runsHere(fault.isolation)) return;
+    int n = 0;
+    for (const TriggerCase& t : kTriggers) {
+        SCOPED_TRACE(t.name);
+        const std::string folder = path("game" + std::to_string(n));
+        const std::string keep = path("keep" + std::to_string(n++));
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir(keep.c_str(), 0755), 0);
+        if (fault.onTmpfs) {
+            ASSERT_NO_FATAL_FAILURE(mountTmpfs(folder, 256 << 10));
+        }
+        TForm1& f = prepareGame(folder, t.trigger);
+        const std::string file = folder + "/" + t.file;
+        const std::string old = readBytes(file);
+        ASSERT_NO_FATAL_FAILURE(fault.apply(folder, file, keep));
+
+        const bool fails = fault.error != nullptr;
+        ASSERT_NO_FATAL_FAILURE(save(f, t.trigger, fails));
+        if (fails) {
+            ASSERT_EQ(dialogs.errors.size(), 1u);
+            EXPECT_EQ(dialogs.errors[0], fault.error);
+            EXPECT_EQ(readBytes(fault.oldFileAt(folder, keep, t.file)), old);
+            ASSERT_NO_FATAL_FAILURE(expectUsable(f, 1));
+        } else {
+            EXPECT_TRUE(dialogs.errors.empty()) << dialogs.errors.front();
+            const std::string now = readBytes(file);
+            EXPECT_NE(now, old);
+            EXPECT_EQ(now, std::string(t.file) == "quilmo.dat"
+                               ? "numbers\r\n\r\n2\r\n2\r\n0\r\n"
+                               : "9\r\n23:59:59\r\n-\r\n-\r\n4\r\n" +
+                                     std::string(t.trigger == Trigger::NewBestTime ? "00:00:42"
+                                                                                   : "23:59:59") +
+                                     "\r\n" + (t.trigger == Trigger::NewBestTime ? "Guest" : "-") +
+                                     "\r\n-\r\n25\r\n23:59:59\r\n-\r\n-\r\n");
+        }
+        if (fs::is_directory(file)) {
+            EXPECT_EQ(readBytes(file + "/inside"), "kept");
+        }
+        // Nothing was left behind in the folder: no temporary file, no stray copy.
+        if (fs::exists(folder)) {
+            for (const auto& entry : fs::directory_iterator(folder)) {
+                const std::string name = entry.path().filename().string();
+                EXPECT_TRUE(name == "quilmo.dat" || name == "hs.dat" || name == "filler") << name;
+            }
+        }
+        form.reset();
+        hsForm.reset();
+        QDir::setCurrent(dir.path());
+        ::chmod(folder.c_str(), 0755);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFaults, ::testing::ValuesIn(kFaults), [](const auto& info) {
+    std::string name;
+    for (const char* c = info.param.name; *c != '\0'; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    return name;
+});
+
+} // namespace
+} // namespace quilmo::test
