@@ -74,8 +74,9 @@ QImage orientedPicture(const QImage& picture, QImageIOHandler::Transformations o
     return result.convertToFormat(kPictureFormat);
 }
 
-// Raises Qt's limit on the size of a decoded image, a guard against bombs that refuses big valid
-// bitmaps too, to the pixel limit of every picture here, which is checked before reading.
+// Qt refuses to decode an image above its allocation limit (128 MB by default in Qt 6.4), which
+// turns away a valid 5800 x 5800 bitmap. Pictures here have a limit of their own, checked from the
+// header before reading, so Qt's is raised to it for the read and put back afterwards.
 class AllocationLimitForPictures {
 public:
     AllocationLimitForPictures() : m_old(QImageReader::allocationLimit()) {
