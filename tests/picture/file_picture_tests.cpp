@@ -143,19 +143,19 @@ TEST_F(LoadFilePicture, StreamedJpegHasThePixelsOfAWholeDecodeScaled) {
         return o;
     };
     const Case cases[] = {
-        {"landscape", 1280, 960, {}, {}},
+        {"landscape", 1000, 750, {}, {}},
         {"portrait", 480, 800, {}, {}},
         {"square", 500, 500, {}, {}},
         {"smaller than the window", 40, 30, {}, {}},
         {"smaller, portrait, odd", 23, 41, {}, {3, 5, 700, 500}},
         {"CMYK", 700, 450, cmyk, {}},
         {"grey", 333, 217, grey, {}},
-        {"progressive", 900, 600, progressive, {}},
+        {"progressive", 700, 500, progressive, {}},
         {"4:2:2", 641, 479, h2v1, {}},
         {"4:4:4", 643, 477, h1v1, {}},
         {"odd sizes", 1001, 333, {}, {3, 7, 667, 581}},
-        {"30 x 30 grid", 1200, 900, {}, {30, 30, 1260, 960}},
-        {"30 rows, 2 columns", 300, 1900, {}, {30, 2, 400, 1000}},
+        {"30 x 30 grid", 900, 700, {}, {30, 30, 666, 580}},
+        {"30 rows, 2 columns", 200, 1300, {}, {30, 2, 400, 1000}},
         {"truncated", 800, 600, {}, {}, true},
         {"orientation 1", 640, 480, turned(1), {}},
         {"orientation 2", 640, 480, turned(2), {}},
