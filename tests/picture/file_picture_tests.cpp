@@ -132,6 +132,8 @@ TEST_F(LoadFilePicture, StreamedJpegHasThePixelsOfAWholeDecodeScaled) {
     grey.colours = JpegColours::Grey;
     JpegOptions progressive;
     progressive.progressive = true;
+    JpegOptions restarts;
+    restarts.restartInterval = 7;
     JpegOptions h2v1;
     h2v1.lumaV = 1;
     JpegOptions h1v1;
@@ -151,6 +153,7 @@ TEST_F(LoadFilePicture, StreamedJpegHasThePixelsOfAWholeDecodeScaled) {
         {"CMYK", 700, 450, cmyk, {}},
         {"grey", 333, 217, grey, {}},
         {"progressive", 700, 500, progressive, {}},
+        {"restart markers", 650, 430, restarts, {}},
         {"4:2:2", 641, 479, h2v1, {}},
         {"4:4:4", 643, 477, h1v1, {}},
         {"odd sizes", 1001, 333, {}, {3, 7, 667, 581}},

@@ -97,6 +97,7 @@ bool writeJpeg(const std::string& path, int width, int height, const RowSource& 
         info.comp_info[0].v_samp_factor = options.lumaV;
     }
     if (options.progressive) jpeg_simple_progression(&info);
+    info.restart_interval = options.restartInterval;
     jpeg_start_compress(&info, TRUE);
     if (options.exifOrientation != 0) {
         const std::vector<uint8_t> exif = exifOrientationSegment(options.exifOrientation);

@@ -22,6 +22,8 @@ struct JpegOptions {
     // Chroma sampling of the colour JPEGs: 2 x 2 (4:2:0, the library's default), 2 x 1 or 1 x 1.
     int lumaH = 2;
     int lumaV = 2;
+    // Restart markers every this many MCUs, as many cameras write them; 0 for none.
+    unsigned restartInterval = 0;
     // 1 to 8 writes an EXIF APP1 segment whose orientation tag holds it; 0 writes none.
     int exifOrientation = 0;
 };
