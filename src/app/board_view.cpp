@@ -34,10 +34,10 @@ void TForm1::buildPicture() {
 }
 
 void TForm1::loadPicture() {
-    // Read first: a file that fails leaves the picture in use untouched.
-    const QImage image = readImageFile(m_imageName, m_isJpeg);
+    // A file that fails leaves the picture in use untouched.
     const QSize client = clientSize();
-    makeFilePicture(m_pictures, image, m_board.rows, m_board.cols, client.width(), client.height());
+    loadFilePicture(m_pictures, m_imageName, m_isJpeg, m_board.rows, m_board.cols, client.width(),
+                    client.height());
     fitWindow();
     titlel->move(titlel->x(), clientSize().height() - 23);
 }

@@ -1,13 +1,21 @@
 #include "picture/image_file.h"
 
+#include "picture/picture_geometry.h"
 #include "picture/pictures.h"
 #include "runtime/error.h"
 
+#include <QFile>
+#include <QImageIOHandler>
 #include <QImageReader>
+#include <QTransform>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <numeric>
+#include <system_error>
 #include <vector>
 
 #include <jerror.h>
@@ -21,6 +29,85 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+[[noreturn]] void throwCannotOpen(const std::string& path) {
+    throw QuilmoError("Cannot open file " + shownValue(path));
+}
+
+[[noreturn]] void throwJpegError(int code) {
+    throw QuilmoError("JPEG error #" + std::to_string(code));
+}
+
+[[noreturn]] void throwBitmapNotValid() {
+    throw QuilmoError("Bitmap image is not valid");
+}
+
+// Paths are bytes in the local 8-bit encoding, as the settings file holds them, so the file is
+// opened by those bytes whatever they spell. A folder opens on some systems but is no picture.
+FilePtr openImageFile(const std::string& path) {
+    FilePtr file(path.empty() ? nullptr : std::fopen(path.c_str(), "rb"));
+    std::error_code ignored;
+    if (file && std::filesystem::is_directory(std::filesystem::path(path), ignored)) file.reset();
+    if (!file) throwCannotOpen(path);
+    return file;
+}
+
+// The orientation a JPEG's EXIF tag asks for. Qt's JPEG reader finds it in the header without
+// decoding a pixel, through a handle of its own so that the decoder's stays where it is.
+QImageIOHandler::Transformations jpegOrientation(const std::string& path) {
+    const FilePtr file(std::fopen(path.c_str(), "rb"));
+    QFile device;
+    if (!file ||
+        !device.open(fileno(file.get()), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        return QImageIOHandler::TransformationNone;
+    QImageReader reader(&device, "jpeg");
+    return reader.transformation();
+}
+
+// Turns a picture decoded as stored upright: mirrored first, then a quarter turn clockwise, as
+// Qt's flags describe it.
+QImage orientedPicture(const QImage& picture, QImageIOHandler::Transformations orientation) {
+    QImage result = picture.mirrored(orientation.testFlag(QImageIOHandler::TransformationMirror),
+                                     orientation.testFlag(QImageIOHandler::TransformationFlip));
+    if (orientation.testFlag(QImageIOHandler::TransformationRotate90))
+        result = result.transformed(QTransform().rotate(90));
+    return result.convertToFormat(kPictureFormat);
+}
+
+// Qt refuses to decode an image above its allocation limit (128 MB by default in Qt 6.4), which
+// turns away a valid 5800 x 5800 bitmap. Pictures here have a limit of their own, checked from the
+// header before reading, so Qt's is raised to it for the read and put back afterwards.
+class AllocationLimitForPictures {
+public:
+    AllocationLimitForPictures() : m_old(QImageReader::allocationLimit()) {
+        constexpr int64_t kMegabytes = kMaxPicturePixels * 4 / (1024 * 1024);
+        if (m_old != 0 && m_old < kMegabytes)
+            QImageReader::setAllocationLimit(static_cast<int>(kMegabytes));
+    }
+    ~AllocationLimitForPictures() { QImageReader::setAllocationLimit(m_old); }
+    AllocationLimitForPictures(const AllocationLimitForPictures&) = delete;
+    AllocationLimitForPictures& operator=(const AllocationLimitForPictures&) = delete;
+
+private:
+    int m_old;
+};
+
+QImage readBitmap(std::FILE* file, const std::string& path) {
+    QFile device;
+    if (!device.open(fileno(file), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        throwCannotOpen(path);
+    QImageReader reader(&device, "bmp");
+    reader.setDecideFormatFromContent(false);
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && !pictureSizeAllowed(claimed.width(), claimed.height()))
+        throwBitmapNotValid();
+    const AllocationLimitForPictures limit;
+    QImage picture;
+    if (!reader.read(&picture) || picture.isNull()) throwBitmapNotValid();
+    return picture.convertToFormat(kPictureFormat);
+}
+
+// ---- JPEG ----
 
 struct JpegErrorManager {
     jpeg_error_mgr pub;
@@ -43,73 +130,209 @@ void cmykToRgb32(const JSAMPLE* in, QRgb* out, JDIMENSION width) {
     }
 }
 
-// Decodes into `picture`; returns 0 or the library's error code. Kept free of objects with
-// destructors between setjmp and the decoder's error jump: whatever needs freeing lives in the
-// caller's frame, which the jump does not leave.
-int decodeJpeg(std::FILE* file, QImage* picture, std::vector<JSAMPLE>* cmykRow) {
-    jpeg_decompress_struct info;
-    JpegErrorManager errors;
-    info.err = jpeg_std_error(&errors.pub);
-    errors.pub.error_exit = jpegErrorExit;
-    errors.pub.emit_message = jpegQuiet;
-    if (setjmp(errors.jump)) {
-        const int code = errors.pub.msg_code;
-        jpeg_destroy_decompress(&info);
-        return code == 0 ? -1 : code;
+// Which stored pixels make the picture: the output is cut into lines (its rows, or its columns
+// when a quarter turn makes each stored row a column), each line taken from one stored row.
+struct SamplePlan {
+    std::vector<JDIMENSION> lineRows;  // the stored row of each output line
+    std::vector<int32_t> lineOrder;    // output lines in the order of their stored rows
+    std::vector<JDIMENSION> pixelCols; // the stored column of each pixel along a line
+    bool linesAreColumns = false;
+};
+
+// One JPEG decompression. Each step that calls the library sets the jump target of its error
+// exit and holds no object with a destructor, so an error jumps back into that step, never past
+// a destructor; everything that needs freeing lives in the caller.
+class JpegDecoder {
+public:
+    explicit JpegDecoder(std::FILE* file) : m_file(file) {
+        m_info.err = jpeg_std_error(&m_errors.pub);
+        m_errors.pub.error_exit = jpegErrorExit;
+        m_errors.pub.emit_message = jpegQuiet;
     }
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file);
-    jpeg_read_header(&info, TRUE);
-    const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;
-    jpeg_start_decompress(&info);
-    *picture = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                      kPictureFormat);
-    if (picture->isNull()) {
-        jpeg_destroy_decompress(&info);
-        return JERR_OUT_OF_MEMORY;
+    ~JpegDecoder() {
+        if (m_created) jpeg_destroy_decompress(&m_info);
     }
-    if (cmyk) cmykRow->resize(static_cast<size_t>(info.output_width) * 4u);
-    while (info.output_scanline < info.output_height) {
-        auto* line =
-            reinterpret_cast<QRgb*>(picture->scanLine(static_cast<int>(info.output_scanline)));
-        JSAMPROW row = cmyk ? cmykRow->data() : reinterpret_cast<JSAMPROW>(line);
-        jpeg_read_scanlines(&info, &row, 1);
-        if (cmyk) cmykToRgb32(cmykRow->data(), line, info.output_width);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
+    JpegDecoder(const JpegDecoder&) = delete;
+    JpegDecoder& operator=(const JpegDecoder&) = delete;
+
+    // Reads the header and refuses a picture too big to hold. Returns 0 or the error code.
+    int readHeader();
+    int32_t width() const { return static_cast<int32_t>(m_info.image_width); }
+    int32_t height() const { return static_cast<int32_t>(m_info.image_height); }
+
+    // Decodes every row into `picture`, already of the stored size.
+    int readWhole(QImage& picture, std::vector<JSAMPLE>& cmykRow);
+
+    // Decodes the rows the plan uses, one at a time into `row`, and skips the others; each is
+    // copied into its lines of `picture` at once.
+    int readSampled(const SamplePlan& plan, QImage& picture, std::vector<QRgb>& row,
+                    std::vector<JSAMPLE>& cmykRow);
+
+private:
+    int failure() const { return m_errors.pub.msg_code == 0 ? -1 : m_errors.pub.msg_code; }
+    // Reads the next row as RGB32 into `out`.
+    void readRow(QRgb* out, std::vector<JSAMPLE>& cmykRow);
+
+    std::FILE* m_file;
+    jpeg_decompress_struct m_info{};
+    JpegErrorManager m_errors{};
+    bool m_created = false;
+    bool m_cmyk = false;
+};
+
+int JpegDecoder::readHeader() {
+    if (setjmp(m_errors.jump)) return failure();
+    jpeg_create_decompress(&m_info);
+    m_created = true;
+    jpeg_stdio_src(&m_info, m_file);
+    jpeg_read_header(&m_info, TRUE);
+    if (!pictureSizeAllowed(m_info.image_width, m_info.image_height)) return JERR_IMAGE_TOO_BIG;
+    m_cmyk = m_info.jpeg_color_space == JCS_CMYK || m_info.jpeg_color_space == JCS_YCCK;
+    m_info.out_color_space = m_cmyk ? JCS_CMYK : JCS_EXT_BGRX;
     return 0;
 }
 
-[[noreturn]] void throwCannotOpen(const std::string& path) {
-    throw QuilmoError("Cannot open file " + shownValue(path));
+void JpegDecoder::readRow(QRgb* out, std::vector<JSAMPLE>& cmykRow) {
+    JSAMPROW samples = m_cmyk ? cmykRow.data() : reinterpret_cast<JSAMPROW>(out);
+    jpeg_read_scanlines(&m_info, &samples, 1);
+    if (m_cmyk) cmykToRgb32(cmykRow.data(), out, m_info.output_width);
+}
+
+int JpegDecoder::readWhole(QImage& picture, std::vector<JSAMPLE>& cmykRow) {
+    if (setjmp(m_errors.jump)) return failure();
+    jpeg_start_decompress(&m_info);
+    if (m_cmyk) cmykRow.resize(static_cast<size_t>(m_info.output_width) * 4u);
+    while (m_info.output_scanline < m_info.output_height) {
+        const int y = static_cast<int>(m_info.output_scanline);
+        readRow(reinterpret_cast<QRgb*>(picture.scanLine(y)), cmykRow);
+    }
+    jpeg_finish_decompress(&m_info);
+    return 0;
+}
+
+int JpegDecoder::readSampled(const SamplePlan& plan, QImage& picture, std::vector<QRgb>& row,
+                             std::vector<JSAMPLE>& cmykRow) {
+    if (setjmp(m_errors.jump)) return failure();
+    jpeg_start_decompress(&m_info);
+    if (m_cmyk) cmykRow.resize(static_cast<size_t>(m_info.output_width) * 4u);
+    auto* const pixels = reinterpret_cast<QRgb*>(picture.bits());
+    const size_t rowStride = static_cast<size_t>(picture.bytesPerLine()) / sizeof(QRgb);
+    const size_t lineStep = plan.linesAreColumns ? 1 : rowStride;
+    const size_t pixelStep = plan.linesAreColumns ? rowStride : 1;
+    bool haveRow = false;
+    JDIMENSION rowHeld = 0;
+    for (const int32_t line : plan.lineOrder) {
+        const JDIMENSION want = plan.lineRows[static_cast<size_t>(line)];
+        if (!haveRow || rowHeld != want) {
+            if (m_info.output_scanline < want)
+                jpeg_skip_scanlines(&m_info, want - m_info.output_scanline);
+            readRow(row.data(), cmykRow);
+            haveRow = true;
+            rowHeld = want;
+        }
+        QRgb* out = pixels + static_cast<size_t>(line) * lineStep;
+        for (const JDIMENSION col : plan.pixelCols) {
+            *out = row[col];
+            out += pixelStep;
+        }
+    }
+    // The rows after the last one used are skipped too, up to the very last, which is read: a
+    // skip to the end would stop reading the data, and damage there must fail as in a whole
+    // decode.
+    if (m_info.output_scanline + 1 < m_info.output_height)
+        jpeg_skip_scanlines(&m_info, m_info.output_height - 1 - m_info.output_scanline);
+    if (m_info.output_scanline < m_info.output_height) readRow(row.data(), cmykRow);
+    jpeg_finish_decompress(&m_info);
+    return 0;
+}
+
+// The stored pixels that make the picture of `layout` from a storedW x storedH JPEG shown with
+// `orientation`: each scaled pixel's place in the upright image, by the same stretch as
+// makeFilePicture, taken back through the mirror and the quarter turn to the stored image.
+SamplePlan samplePlan(int32_t storedW, int32_t storedH,
+                      QImageIOHandler::Transformations orientation, const FilePictureLayout& layout,
+                      int32_t rows, int32_t cols) {
+    const bool mirror = orientation.testFlag(QImageIOHandler::TransformationMirror);
+    const bool flip = orientation.testFlag(QImageIOHandler::TransformationFlip);
+    const bool quarterTurn = orientation.testFlag(QImageIOHandler::TransformationRotate90);
+    const int32_t uprightW = quarterTurn ? storedH : storedW;
+    const int32_t uprightH = quarterTurn ? storedW : storedH;
+    std::vector<int32_t> xs = stretchSources(uprightW, layout.scaled.width);
+    std::vector<int32_t> ys = stretchSources(uprightH, layout.scaled.height);
+    xs.resize(static_cast<size_t>(layout.tileWidth) * static_cast<size_t>(cols));
+    ys.resize(static_cast<size_t>(layout.tileHeight) * static_cast<size_t>(rows));
+    // A quarter turn clockwise puts stored (column c, row r) at upright (storedH-1-r, c).
+    const auto storedCol = [&](int32_t c) {
+        return static_cast<JDIMENSION>(mirror ? storedW - 1 - c : c);
+    };
+    const auto storedRow = [&](int32_t r) {
+        return static_cast<JDIMENSION>(flip ? storedH - 1 - r : r);
+    };
+    SamplePlan plan;
+    plan.linesAreColumns = quarterTurn;
+    const std::vector<int32_t>& lines = quarterTurn ? xs : ys;
+    const std::vector<int32_t>& along = quarterTurn ? ys : xs;
+    for (const int32_t v : lines)
+        plan.lineRows.push_back(storedRow(quarterTurn ? storedH - 1 - v : v));
+    for (const int32_t u : along)
+        plan.pixelCols.push_back(storedCol(u));
+    plan.lineOrder.resize(lines.size());
+    std::iota(plan.lineOrder.begin(), plan.lineOrder.end(), 0);
+    std::stable_sort(plan.lineOrder.begin(), plan.lineOrder.end(), [&](int32_t a, int32_t b) {
+        return plan.lineRows[static_cast<size_t>(a)] < plan.lineRows[static_cast<size_t>(b)];
+    });
+    return plan;
+}
+
+void loadJpegPicture(Pictures& pictures, std::FILE* file, const std::string& path, int32_t rows,
+                     int32_t cols, int32_t clientW, int32_t clientH) {
+    JpegDecoder decoder(file);
+    if (const int code = decoder.readHeader()) throwJpegError(code);
+    // Asked only of a file that is a JPEG of a size we take.
+    const QImageIOHandler::Transformations orientation = jpegOrientation(path);
+    const bool quarterTurn = orientation.testFlag(QImageIOHandler::TransformationRotate90);
+    const FilePictureLayout layout = checkedFilePictureLayout(
+        quarterTurn ? decoder.height() : decoder.width(),
+        quarterTurn ? decoder.width() : decoder.height(), rows, cols, clientW, clientH);
+    const SamplePlan plan =
+        samplePlan(decoder.width(), decoder.height(), orientation, layout, rows, cols);
+    // Built aside and set only once the whole file has decoded: a failure changes nothing.
+    QImage picture(layout.tileWidth * cols, layout.tileHeight * rows, kPictureFormat);
+    if (picture.isNull()) throwJpegError(JERR_OUT_OF_MEMORY);
+    std::vector<QRgb> row(static_cast<size_t>(decoder.width()));
+    std::vector<JSAMPLE> cmykRow;
+    if (const int code = decoder.readSampled(plan, picture, row, cmykRow)) throwJpegError(code);
+    setFilePicture(pictures, picture, layout, rows, cols);
+}
+
+QImage readJpegWhole(std::FILE* file, const std::string& path) {
+    JpegDecoder decoder(file);
+    if (const int code = decoder.readHeader()) throwJpegError(code);
+    const QImageIOHandler::Transformations orientation = jpegOrientation(path);
+    QImage picture(decoder.width(), decoder.height(), kPictureFormat);
+    if (picture.isNull()) throwJpegError(JERR_OUT_OF_MEMORY);
+    std::vector<JSAMPLE> cmykRow;
+    if (const int code = decoder.readWhole(picture, cmykRow)) throwJpegError(code);
+    if (orientation == QImageIOHandler::TransformationNone) return picture;
+    return orientedPicture(picture, orientation);
 }
 
 } // namespace
 
-QImage readImageFile(const std::string& path, bool asJpeg) {
-    FilePtr file(path.empty() ? nullptr : std::fopen(path.c_str(), "rb"));
-    if (!file) throwCannotOpen(path);
-    QImage picture;
+void loadFilePicture(Pictures& pictures, const std::string& path, bool asJpeg, int32_t rows,
+                     int32_t cols, int32_t clientW, int32_t clientH) {
+    const FilePtr file = openImageFile(path);
     if (asJpeg) {
-        std::vector<JSAMPLE> cmykRow;
-        const int code = decodeJpeg(file.get(), &picture, &cmykRow);
-        if (code != 0) {
-            picture = QImage();
-            throw QuilmoError("JPEG error #" + std::to_string(code));
-        }
-        // The padding byte of each pixel is not promised to be opaque; make it so.
-        return picture.convertToFormat(kPictureFormat);
+        loadJpegPicture(pictures, file.get(), path, rows, cols, clientW, clientH);
+        return;
     }
-    file.reset();
-    QImageReader reader(QString::fromLocal8Bit(path.c_str()), "bmp");
-    reader.setDecideFormatFromContent(false);
-    if (!reader.read(&picture) || picture.isNull()) {
-        if (reader.error() == QImageReader::FileNotFoundError) throwCannotOpen(path);
-        throw QuilmoError("Bitmap image is not valid");
-    }
-    return picture.convertToFormat(kPictureFormat);
+    const QImage picture = readBitmap(file.get(), path);
+    makeFilePicture(pictures, picture, rows, cols, clientW, clientH);
+}
+
+QImage readImageFile(const std::string& path, bool asJpeg) {
+    const FilePtr file = openImageFile(path);
+    return asJpeg ? readJpegWhole(file.get(), path) : readBitmap(file.get(), path);
 }
 
 } // namespace quilmo

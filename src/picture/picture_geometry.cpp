@@ -62,4 +62,13 @@ PictureSize scaledPictureSize(int32_t imageW, int32_t imageH, int32_t clientW, i
     return size;
 }
 
+FilePictureLayout filePictureLayout(int32_t imageW, int32_t imageH, int32_t rows, int32_t cols,
+                                    int32_t clientW, int32_t clientH) {
+    FilePictureLayout layout;
+    layout.scaled = scaledPictureSize(imageW, imageH, clientW, clientH);
+    if (layout.scaled.width > 0 && cols > 0) layout.tileWidth = layout.scaled.width / cols;
+    if (layout.scaled.height > 0 && rows > 0) layout.tileHeight = layout.scaled.height / rows;
+    return layout;
+}
+
 } // namespace quilmo

@@ -61,4 +61,24 @@ struct PictureSize {
 // portrait picture to the client height less the margins, any other to the client width.
 PictureSize scaledPictureSize(int32_t imageW, int32_t imageH, int32_t clientW, int32_t clientH);
 
+// The largest picture read from a file: 16384 x 16384 pixels, a 1 GiB bitmap. A file's header can
+// claim up to 65500 x 65500 in a few hundred bytes; anything above this is refused before a pixel
+// is decoded or a byte allocated for it.
+inline constexpr int64_t kMaxPicturePixels = int64_t{1} << 28;
+
+inline bool pictureSizeAllowed(int64_t width, int64_t height) {
+    return width >= 0 && height >= 0 && width * height <= kMaxPicturePixels;
+}
+
+struct FilePictureLayout {
+    PictureSize scaled;     // the whole image stretched to the window
+    int32_t tileWidth = 0;  // 0 when the stretched image is narrower than one pixel a column
+    int32_t tileHeight = 0; // 0 when it is lower than one pixel a row
+};
+
+// How a W x H image is scaled to the client area and cut into rows x cols whole tiles; the
+// picture is the top-left tileWidth*cols x tileHeight*rows of the scaled image.
+FilePictureLayout filePictureLayout(int32_t imageW, int32_t imageH, int32_t rows, int32_t cols,
+                                    int32_t clientW, int32_t clientH);
+
 } // namespace quilmo

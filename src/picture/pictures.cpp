@@ -1,6 +1,5 @@
 #include "picture/pictures.h"
 
-#include "picture/picture_geometry.h"
 #include "runtime/error.h"
 
 #include <QFont>
@@ -108,16 +107,39 @@ void makeNumbersPicture(Pictures& pictures, int32_t rows, int32_t cols, int32_t 
                pictures.shown, 0, 0);
 }
 
-void makeFilePicture(Pictures& pictures, const QImage& image, int32_t rows, int32_t cols,
-                     int32_t clientW, int32_t clientH) {
-    const PictureSize size = scaledPictureSize(image.width(), image.height(), clientW, clientH);
-    const int32_t th = size.height > 0 ? size.height / rows : 0;
-    const int32_t tw = size.width > 0 ? size.width / cols : 0;
+FilePictureLayout checkedFilePictureLayout(int32_t imageW, int32_t imageH, int32_t rows,
+                                           int32_t cols, int32_t clientW, int32_t clientH) {
+    const FilePictureLayout layout =
+        filePictureLayout(imageW, imageH, rows, cols, clientW, clientH);
     // A picture scaled smaller than one pixel a tile would leave nothing to play with.
-    if (tw <= 0 || th <= 0) throw QuilmoError("The picture is too small for a grid of this size");
-    const QImage scaled =
-        image.scaled(size.width, size.height, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-            .convertToFormat(kPictureFormat);
+    if (layout.tileWidth <= 0 || layout.tileHeight <= 0)
+        throw QuilmoError("The picture is too small for a grid of this size");
+    return layout;
+}
+
+std::vector<int32_t> stretchSources(int32_t from, int32_t to) {
+    std::vector<int32_t> sources(static_cast<size_t>(std::max(to, 0)));
+    if (from <= 0 || to <= 0) return sources;
+    // Ask QImage itself: a line whose pixels hold their own index, stretched as makeFilePicture
+    // stretches, so a picture sampled by these indices has exactly the pixels of a whole one
+    // scaled (QImage::scaled treats each axis on its own). Index + 1, so that 0 stays "unset".
+    QImage line(from, 1, kPictureFormat);
+    auto* in = reinterpret_cast<QRgb*>(line.scanLine(0));
+    for (int32_t x = 0; x < from; ++x)
+        in[x] = 0xFF000000u | static_cast<QRgb>(x + 1);
+    const QImage stretched = line.scaled(to, 1, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const auto* out = reinterpret_cast<const QRgb*>(stretched.constScanLine(0));
+    for (int32_t x = 0; x < to; ++x) {
+        const int32_t index = static_cast<int32_t>(out[x] & 0xFFFFFFu) - 1;
+        sources[static_cast<size_t>(x)] = std::clamp(index, 0, from - 1);
+    }
+    return sources;
+}
+
+void setFilePicture(Pictures& pictures, const QImage& scaled, const FilePictureLayout& layout,
+                    int32_t rows, int32_t cols) {
+    const int32_t tw = layout.tileWidth;
+    const int32_t th = layout.tileHeight;
     pictures.tileWidth = tw;
     pictures.tileHeight = th;
     ensureSize(pictures.source, tw * cols, th * rows);
@@ -127,6 +149,17 @@ void makeFilePicture(Pictures& pictures, const QImage& image, int32_t rows, int3
     ensureSize(pictures.shown, pictures.source.width(), pictures.source.height());
     copyPixels(pictures.source, {0, 0, pictures.source.width(), pictures.source.height()},
                pictures.shown, 0, 0);
+}
+
+void makeFilePicture(Pictures& pictures, const QImage& image, int32_t rows, int32_t cols,
+                     int32_t clientW, int32_t clientH) {
+    const FilePictureLayout layout =
+        checkedFilePictureLayout(image.width(), image.height(), rows, cols, clientW, clientH);
+    const QImage scaled = image
+                              .scaled(layout.scaled.width, layout.scaled.height,
+                                      Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                              .convertToFormat(kPictureFormat);
+    setFilePicture(pictures, scaled, layout, rows, cols);
 }
 
 void drawGridLines(Pictures& pictures, int32_t rows, int32_t cols) {

@@ -3,9 +3,12 @@
 #include "board/board.h"
 #include "board/slide_geometry.h"
 #include "picture/colours.h"
+#include "picture/picture_geometry.h"
 
 #include <QImage>
 #include <QRgb>
+
+#include <vector>
 
 namespace quilmo {
 
@@ -45,6 +48,19 @@ void makeNumbersPicture(Pictures& pictures, int32_t rows, int32_t cols, int32_t 
 // Throws QuilmoError, leaving everything as it was, when the grid's tiles would be empty.
 void makeFilePicture(Pictures& pictures, const QImage& image, int32_t rows, int32_t cols,
                      int32_t clientW, int32_t clientH);
+
+// filePictureLayout, refused with QuilmoError when the grid's tiles would be empty.
+FilePictureLayout checkedFilePictureLayout(int32_t imageW, int32_t imageH, int32_t rows,
+                                           int32_t cols, int32_t clientW, int32_t clientH);
+
+// For a line of `from` pixels stretched to `to` pixels the way makeFilePicture stretches a
+// picture, the source pixel (0 to from-1) that each of the `to` pixels takes.
+std::vector<int32_t> stretchSources(int32_t from, int32_t to);
+
+// Makes the top-left cut of an already scaled picture the new picture: `source` with its
+// bottom-right tile white, `shown` a copy, `tileBuf` and the tile size.
+void setFilePicture(Pictures& pictures, const QImage& scaled, const FilePictureLayout& layout,
+                    int32_t rows, int32_t cols);
 
 // White grid lines over `shown`: two pixels between tiles, one at the outer edges.
 void drawGridLines(Pictures& pictures, int32_t rows, int32_t cols);

@@ -110,5 +110,41 @@ TEST(ScaledPictureSize, ByTheLongerSideTiesToEven) {
     }
 }
 
+TEST(FilePictureLayout, ScaledThenCutIntoWholeTiles) {
+    struct Case {
+        int32_t w, h, rows, cols, cw, ch;
+        int32_t scaledW, scaledH, tileW, tileH;
+    };
+    const Case cases[] = {
+        {1024, 768, 4, 4, 666, 580, 606, 454, 151, 113}, // the worked example
+        {768, 1024, 4, 4, 666, 580, 390, 520, 97, 130},
+        {6000, 4000, 30, 30, 1260, 960, 1200, 800, 40, 26},
+        {3000, 20, 30, 30, 666, 580, 606, 4, 20, 0}, // lower than a pixel a row
+        {20, 3000, 30, 30, 666, 580, 3, 520, 0, 17}, // narrower than a pixel a column
+        {0, 10, 2, 2, 666, 580, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const FilePictureLayout l = filePictureLayout(c.w, c.h, c.rows, c.cols, c.cw, c.ch);
+        EXPECT_EQ(l.scaled.width, c.scaledW) << c.w << "x" << c.h;
+        EXPECT_EQ(l.scaled.height, c.scaledH) << c.w << "x" << c.h;
+        EXPECT_EQ(l.tileWidth, c.tileW) << c.w << "x" << c.h;
+        EXPECT_EQ(l.tileHeight, c.tileH) << c.w << "x" << c.h;
+    }
+}
+
+TEST(PictureSizeAllowed, AtMostTwoToThe28Pixels) {
+    struct Case {
+        int64_t w, h;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {16384, 16384, true},  {16384, 16385, false}, {16385, 16384, false}, {65500, 65500, false},
+        {30000, 30000, false}, {6000, 4000, true},    {65535, 4096, true},   {65535, 4097, false},
+        {0, 65535, true},      {1, 1, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pictureSizeAllowed(c.w, c.h), c.allowed) << c.w << "x" << c.h;
+}
+
 } // namespace
 } // namespace quilmo

@@ -208,6 +208,37 @@ TEST(FilePicture, TooSmallForTheGridIsRefusedAndChangesNothing) {
     EXPECT_EQ(p.source, source);
 }
 
+// The streamed JPEG picks its pixels by these indices; they must be where QImage::scaled, which
+// makeFilePicture uses, takes each pixel of a whole picture from.
+TEST(StretchSources, SamplingByIndexEqualsQImageScaling) {
+    struct Case {
+        int w, h, toW, toH;
+    };
+    const Case cases[] = {
+        {1024, 768, 606, 454}, {1500, 1001, 606, 404}, {40, 30, 606, 454}, {7, 5, 600, 429},
+        {999, 1000, 519, 520}, {301, 200, 1000, 664},  {4000, 60, 606, 9}, {60, 4000, 8, 520},
+        {640, 480, 640, 480},  {3, 2, 1200, 800},      {2, 3, 800, 1200},  {1, 1, 606, 606},
+    };
+    for (const Case& c : cases) {
+        // Every pixel says where it is.
+        QImage whole(c.w, c.h, kPictureFormat);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                whole.setPixel(x, y, qRgb(x & 0xFF, y & 0xFF, ((x >> 8) << 4) | (y >> 8)));
+        const QImage scaled =
+            whole.scaled(c.toW, c.toH, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        const std::vector<int32_t> xs = stretchSources(c.w, c.toW);
+        const std::vector<int32_t> ys = stretchSources(c.h, c.toH);
+        ASSERT_EQ(xs.size(), static_cast<size_t>(c.toW));
+        ASSERT_EQ(ys.size(), static_cast<size_t>(c.toH));
+        int wrong = 0;
+        for (int y = 0; y < c.toH; ++y)
+            for (int x = 0; x < c.toW; ++x)
+                wrong += scaled.pixel(x, y) != whole.pixel(xs[x], ys[y]);
+        EXPECT_EQ(wrong, 0) << c.w << "x" << c.h << " to " << c.toW << "x" << c.toH;
+    }
+}
+
 TEST(CopyAndFill, ClipToThePicture) {
     QImage img(10, 10, kPictureFormat);
     img.fill(kTeal);
