@@ -246,21 +246,22 @@ int JpegDecoder::readSampled(const SamplePlan& plan, QImage& picture, std::vecto
     return 0;
 }
 
-// The stored pixels that make the picture of `layout` from a storedW x storedH JPEG shown with
-// `orientation`: each scaled pixel's place in the upright image, by the same stretch as
-// makeFilePicture, taken back through the mirror and the quarter turn to the stored image.
+// The stored pixels that make the picture of `layout` at `scale` device pixels a logical one from
+// a storedW x storedH JPEG shown with `orientation`: each scaled pixel's place in the upright
+// image, by the same stretch as makeFilePicture, taken back through the mirror and the quarter
+// turn to the stored image.
 SamplePlan samplePlan(int32_t storedW, int32_t storedH,
                       QImageIOHandler::Transformations orientation, const FilePictureLayout& layout,
-                      int32_t rows, int32_t cols) {
+                      int32_t rows, int32_t cols, int32_t scale) {
     const bool mirror = orientation.testFlag(QImageIOHandler::TransformationMirror);
     const bool flip = orientation.testFlag(QImageIOHandler::TransformationFlip);
     const bool quarterTurn = orientation.testFlag(QImageIOHandler::TransformationRotate90);
     const int32_t uprightW = quarterTurn ? storedH : storedW;
     const int32_t uprightH = quarterTurn ? storedW : storedH;
-    std::vector<int32_t> xs = stretchSources(uprightW, layout.scaled.width);
-    std::vector<int32_t> ys = stretchSources(uprightH, layout.scaled.height);
-    xs.resize(static_cast<size_t>(layout.tileWidth) * static_cast<size_t>(cols));
-    ys.resize(static_cast<size_t>(layout.tileHeight) * static_cast<size_t>(rows));
+    std::vector<int32_t> xs = stretchSources(uprightW, layout.scaled.width * scale);
+    std::vector<int32_t> ys = stretchSources(uprightH, layout.scaled.height * scale);
+    xs.resize(static_cast<size_t>(layout.tileWidth) * static_cast<size_t>(cols * scale));
+    ys.resize(static_cast<size_t>(layout.tileHeight) * static_cast<size_t>(rows * scale));
     // A quarter turn clockwise puts stored (column c, row r) at upright (storedH-1-r, c).
     const auto storedCol = [&](int32_t c) {
         return static_cast<JDIMENSION>(mirror ? storedW - 1 - c : c);
@@ -285,7 +286,7 @@ SamplePlan samplePlan(int32_t storedW, int32_t storedH,
 }
 
 void loadJpegPicture(Pictures& pictures, std::FILE* file, const std::string& path, int32_t rows,
-                     int32_t cols, int32_t clientW, int32_t clientH) {
+                     int32_t cols, int32_t clientW, int32_t clientH, int32_t scale) {
     JpegDecoder decoder(file);
     if (const int code = decoder.readHeader()) throwJpegError(code);
     // Asked only of a file that is a JPEG of a size we take.
@@ -295,14 +296,15 @@ void loadJpegPicture(Pictures& pictures, std::FILE* file, const std::string& pat
         quarterTurn ? decoder.height() : decoder.width(),
         quarterTurn ? decoder.width() : decoder.height(), rows, cols, clientW, clientH);
     const SamplePlan plan =
-        samplePlan(decoder.width(), decoder.height(), orientation, layout, rows, cols);
+        samplePlan(decoder.width(), decoder.height(), orientation, layout, rows, cols, scale);
     // Built aside and set only once the whole file has decoded: a failure changes nothing.
-    QImage picture(layout.tileWidth * cols, layout.tileHeight * rows, kPictureFormat);
+    QImage picture(layout.tileWidth * cols * scale, layout.tileHeight * rows * scale,
+                   kPictureFormat);
     if (picture.isNull()) throwJpegError(JERR_OUT_OF_MEMORY);
     std::vector<QRgb> row(static_cast<size_t>(decoder.width()));
     std::vector<JSAMPLE> cmykRow;
     if (const int code = decoder.readSampled(plan, picture, row, cmykRow)) throwJpegError(code);
-    setFilePicture(pictures, picture, layout, rows, cols);
+    setFilePicture(pictures, picture, layout, rows, cols, scale);
 }
 
 QImage readJpegWhole(std::FILE* file, const std::string& path) {
@@ -320,14 +322,14 @@ QImage readJpegWhole(std::FILE* file, const std::string& path) {
 } // namespace
 
 void loadFilePicture(Pictures& pictures, const std::string& path, bool asJpeg, int32_t rows,
-                     int32_t cols, int32_t clientW, int32_t clientH) {
+                     int32_t cols, int32_t clientW, int32_t clientH, int32_t scale) {
     const FilePtr file = openImageFile(path);
     if (asJpeg) {
-        loadJpegPicture(pictures, file.get(), path, rows, cols, clientW, clientH);
+        loadJpegPicture(pictures, file.get(), path, rows, cols, clientW, clientH, scale);
         return;
     }
     const QImage picture = readBitmap(file.get(), path);
-    makeFilePicture(pictures, picture, rows, cols, clientW, clientH);
+    makeFilePicture(pictures, picture, rows, cols, clientW, clientH, scale);
 }
 
 QImage readImageFile(const std::string& path, bool asJpeg) {

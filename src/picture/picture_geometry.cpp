@@ -7,6 +7,14 @@
 
 namespace quilmo {
 
+int32_t pictureScaleFor(double devicePixelRatio) {
+    constexpr double kNoise = 1e-3;
+    // Also catches NaN, which fails every comparison.
+    if (!(devicePixelRatio > 1 + kNoise)) return 1;
+    if (devicePixelRatio >= kMaxPictureScale) return kMaxPictureScale;
+    return static_cast<int32_t>(std::ceil(devicePixelRatio - kNoise));
+}
+
 int32_t numberTileSize(int32_t clientW, int32_t clientH, int32_t rows, int32_t cols) {
     const int32_t wq = (clientW - 2 * kPictureMargin) / cols;
     const int32_t hq = (clientH - 2 * kPictureMargin) / rows;

@@ -17,6 +17,16 @@ inline constexpr int32_t kMinNumberTile = 8;
 // picture's, if that is smaller).
 inline constexpr int32_t kNoRoomImageWindowWidth = 200;
 
+// The largest number of device pixels a picture gives each logical pixel.
+inline constexpr int32_t kMaxPictureScale = 4;
+
+// Device pixels per logical pixel, each way, of a picture drawn for a screen of this device pixel
+// ratio: the ratio rounded up to a whole number (1 at 1, 2 at 1.25, 1.5 and 2), within 1 and
+// kMaxPictureScale. A whole number keeps every tile the same number of device pixels, so tiles
+// copy exactly between cells; on a fractional screen the picture is shown a little reduced. A
+// ratio a hair above a whole number (rounding noise) counts as that number.
+int32_t pictureScaleFor(double devicePixelRatio);
+
 // Edge length of a numbered tile for a client area of clientW x clientH.
 int32_t numberTileSize(int32_t clientW, int32_t clientH, int32_t rows, int32_t cols);
 

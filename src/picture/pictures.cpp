@@ -36,12 +36,28 @@ QFont numeralFont(int32_t cellHeight) {
     return font;
 }
 
+// The same pixels as `picture`, without its device pixel ratio: a painter on it works in device
+// pixels. Valid while `picture` keeps its buffer.
+QImage devicePixels(QImage& picture) {
+    return QImage(picture.bits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                  picture.format());
+}
+
+// `shown` as a fresh copy of `source`, in the buffer it already has when the size is the same.
+void copyShownFromSource(Pictures& pictures) {
+    const QImage& source = pictures.source;
+    ensureSize(pictures.shown, source.width(), source.height(), source.devicePixelRatio());
+    copyPixels(source, {0, 0, source.width(), source.height()}, pictures.shown, 0, 0);
+}
+
 } // namespace
 
-void ensureSize(QImage& picture, int32_t width, int32_t height) {
+void ensureSize(QImage& picture, int32_t width, int32_t height, qreal ratio) {
     if (picture.width() != width || picture.height() != height ||
         picture.format() != kPictureFormat)
         picture = QImage(std::max(width, 0), std::max(height, 0), kPictureFormat);
+    // Only a change of ratio touches the image; the same ratio again costs nothing.
+    picture.setDevicePixelRatio(ratio);
 }
 
 void copyPixels(const QImage& from, const Rect& rect, QImage& to, int32_t x, int32_t y) {
@@ -74,16 +90,20 @@ void fillPixels(QImage& picture, const Rect& rect, QRgb colour) {
 }
 
 void makeNumbersPicture(Pictures& pictures, int32_t rows, int32_t cols, int32_t clientW,
-                        int32_t clientH) {
-    const int32_t a = numberTileSize(clientW, clientH, rows, cols);
+                        int32_t clientH, int32_t scale) {
+    const int32_t tile = numberTileSize(clientW, clientH, rows, cols);
     const int32_t digits = numberDigits(rows, cols);
-    pictures.tileHeight = a;
-    pictures.tileWidth = a;
-    ensureSize(pictures.source, cols * a, rows * a);
+    pictures.tileHeight = tile;
+    pictures.tileWidth = tile;
+    pictures.scale = scale;
+    // The tile and the font's cell in device pixels: the numerals are laid out in them.
+    const int32_t a = tile * scale;
+    ensureSize(pictures.source, cols * a, rows * a, scale);
     pictures.source.fill(kTeal);
     {
-        QPainter painter(&pictures.source);
-        painter.setFont(numeralFont(a / digits));
+        QImage canvas = devicePixels(pictures.source);
+        QPainter painter(&canvas);
+        painter.setFont(numeralFont(tile / digits * scale));
         painter.setPen(QColor(kSilver));
         painter.setBackgroundMode(Qt::OpaqueMode);
         painter.setBackground(QColor(kTeal));
@@ -101,10 +121,8 @@ void makeNumbersPicture(Pictures& pictures, int32_t rows, int32_t cols, int32_t 
         }
     }
     fillPixels(pictures.source, cellRect(cols, rows, a, a), kWhite);
-    ensureSize(pictures.tileBuf, a, a);
-    ensureSize(pictures.shown, pictures.source.width(), pictures.source.height());
-    copyPixels(pictures.source, {0, 0, pictures.source.width(), pictures.source.height()},
-               pictures.shown, 0, 0);
+    ensureSize(pictures.tileBuf, a, a, scale);
+    copyShownFromSource(pictures);
 }
 
 FilePictureLayout checkedFilePictureLayout(int32_t imageW, int32_t imageH, int32_t rows,
@@ -137,48 +155,49 @@ std::vector<int32_t> stretchSources(int32_t from, int32_t to) {
 }
 
 void setFilePicture(Pictures& pictures, const QImage& scaled, const FilePictureLayout& layout,
-                    int32_t rows, int32_t cols) {
-    const int32_t tw = layout.tileWidth;
-    const int32_t th = layout.tileHeight;
-    pictures.tileWidth = tw;
-    pictures.tileHeight = th;
-    ensureSize(pictures.source, tw * cols, th * rows);
+                    int32_t rows, int32_t cols, int32_t scale) {
+    pictures.tileWidth = layout.tileWidth;
+    pictures.tileHeight = layout.tileHeight;
+    pictures.scale = scale;
+    const int32_t tw = layout.tileWidth * scale;
+    const int32_t th = layout.tileHeight * scale;
+    ensureSize(pictures.source, tw * cols, th * rows, scale);
     copyPixels(scaled, {0, 0, tw * cols, th * rows}, pictures.source, 0, 0);
     fillPixels(pictures.source, cellRect(cols, rows, tw, th), kWhite);
-    ensureSize(pictures.tileBuf, tw, th);
-    ensureSize(pictures.shown, pictures.source.width(), pictures.source.height());
-    copyPixels(pictures.source, {0, 0, pictures.source.width(), pictures.source.height()},
-               pictures.shown, 0, 0);
+    ensureSize(pictures.tileBuf, tw, th, scale);
+    copyShownFromSource(pictures);
 }
 
 void makeFilePicture(Pictures& pictures, const QImage& image, int32_t rows, int32_t cols,
-                     int32_t clientW, int32_t clientH) {
+                     int32_t clientW, int32_t clientH, int32_t scale) {
     const FilePictureLayout layout =
         checkedFilePictureLayout(image.width(), image.height(), rows, cols, clientW, clientH);
     const QImage scaled = image
-                              .scaled(layout.scaled.width, layout.scaled.height,
+                              .scaled(layout.scaled.width * scale, layout.scaled.height * scale,
                                       Qt::IgnoreAspectRatio, Qt::FastTransformation)
                               .convertToFormat(kPictureFormat);
-    setFilePicture(pictures, scaled, layout, rows, cols);
+    setFilePicture(pictures, scaled, layout, rows, cols, scale);
 }
 
 void drawGridLines(Pictures& pictures, int32_t rows, int32_t cols) {
     QImage& shown = pictures.shown;
-    const int32_t w = shown.width();
-    const int32_t h = shown.height();
+    const int32_t s = pictures.scale;
+    const int32_t w = pictures.width();
+    const int32_t h = pictures.height();
     for (int32_t k = 0; k <= rows; ++k) {
         const int32_t y = k * pictures.tileHeight;
-        fillPixels(shown, {0, y - 1, w, y + 1}, kWhite);
+        fillPixels(shown, deviceRect({0, y - 1, w, y + 1}, s), kWhite);
     }
     for (int32_t k = 0; k <= cols; ++k) {
         const int32_t x = k * pictures.tileWidth;
-        fillPixels(shown, {x - 1, 0, x + 1, h}, kWhite);
+        fillPixels(shown, deviceRect({x - 1, 0, x + 1, h}, s), kWhite);
     }
 }
 
 void redrawCells(Pictures& pictures, Board& board) {
-    const int32_t tw = pictures.tileWidth;
-    const int32_t th = pictures.tileHeight;
+    // Whole cells only, so straight in device pixels.
+    const int32_t tw = pictures.tileWidth * pictures.scale;
+    const int32_t th = pictures.tileHeight * pictures.scale;
     for (int32_t r = 1; r <= board.rows; ++r) {
         for (int32_t c = 1; c <= board.cols; ++c) {
             const int32_t v = board.at(r, c);
@@ -199,20 +218,22 @@ void redrawCells(Pictures& pictures, Board& board) {
 }
 
 void grabTile(Pictures& pictures, int32_t col, int32_t row) {
-    const int32_t tw = pictures.tileWidth;
-    const int32_t th = pictures.tileHeight;
-    ensureSize(pictures.tileBuf, tw, th);
+    const int32_t s = pictures.scale;
+    const int32_t tw = pictures.tileWidth * s;
+    const int32_t th = pictures.tileHeight * s;
+    ensureSize(pictures.tileBuf, tw, th, s);
     copyPixels(pictures.shown, cellRect(col, row, tw, th), pictures.tileBuf, 0, 0);
 }
 
 void drawSlideFrame(Pictures& pictures, const SlideFrame& frame) {
+    const int32_t s = pictures.scale;
     copyPixels(pictures.tileBuf, {0, 0, pictures.tileBuf.width(), pictures.tileBuf.height()},
-               pictures.shown, frame.tile.left, frame.tile.top);
-    fillPixels(pictures.shown, frame.strip, kWhite);
+               pictures.shown, frame.tile.left * s, frame.tile.top * s);
+    fillPixels(pictures.shown, deviceRect(frame.strip, s), kWhite);
 }
 
 void drawFinishedLook(const QImage& shown, QImage& target) {
-    ensureSize(target, shown.width(), shown.height());
+    ensureSize(target, shown.width(), shown.height(), shown.devicePixelRatio());
     for (int32_t y = 0; y < shown.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
         auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));

@@ -69,6 +69,8 @@ Pictures numberedPictures() {
 void expectSamePictures(const Pictures& actual, const Pictures& expected, const std::string& what) {
     EXPECT_EQ(actual.tileWidth, expected.tileWidth) << what;
     EXPECT_EQ(actual.tileHeight, expected.tileHeight) << what;
+    EXPECT_EQ(actual.scale, expected.scale) << what;
+    EXPECT_EQ(actual.source.devicePixelRatio(), expected.source.devicePixelRatio()) << what;
     ASSERT_EQ(actual.source.size(), expected.source.size()) << what;
     EXPECT_TRUE(actual.source == expected.source) << what;
     EXPECT_TRUE(actual.shown == expected.shown) << what;
@@ -98,10 +100,10 @@ protected:
     // The present way to the picture: the whole file decoded as stored, turned upright, then
     // stretched and cut by makeFilePicture.
     static Pictures wholeThenScaled(const std::string& storedFile, int orientation,
-                                    const Grid& grid) {
+                                    const Grid& grid, int32_t scale = 1) {
         Pictures p;
         makeFilePicture(p, exifUpright(readImageFile(storedFile, true), orientation), grid.rows,
-                        grid.cols, grid.clientW, grid.clientH);
+                        grid.cols, grid.clientW, grid.clientH, scale);
         return p;
     }
 
@@ -192,6 +194,57 @@ TEST_F(LoadFilePicture, StreamedJpegHasThePixelsOfAWholeDecodeScaled) {
                         c.grid.clientH);
         expectSamePictures(actual, expected, c.name);
     }
+}
+
+// For a high-density screen the streamed JPEG keeps s times as many of the file's rows and
+// columns, again exactly those of a whole decode stretched; a bitmap takes the same way as ever.
+TEST_F(LoadFilePicture, AtAFinerDensityTheStreamedJpegStillMatchesAWholeDecode) {
+    struct Case {
+        const char* name;
+        int width, height;
+        int orientation;
+        Grid grid;
+        int32_t scale;
+        bool truncated = false;
+    };
+    const Case cases[] = {
+        {"landscape", 1500, 1000, 0, {}, 2},
+        {"portrait, thrice", 700, 1300, 0, {3, 5, 700, 500}, 3},
+        {"smaller than the window", 40, 30, 0, {}, 2},
+        {"orientation 6, odd, 5 x 3", 1213, 789, 6, {5, 3, 700, 620}, 2},
+        {"orientation 5", 640, 480, 5, {}, 2},
+        {"30 x 30 grid", 1300, 1000, 0, {30, 30, 666, 580}, 2},
+        {"truncated", 1200, 900, 0, {}, 2, true},
+    };
+    uint32_t seed = 40;
+    for (const Case& c : cases) {
+        const QImage picture = fixtures::detailedPicture(c.width, c.height, seed++);
+        JpegOptions tagged;
+        tagged.exifOrientation = c.orientation;
+        const std::string file = writeJpeg(std::string(c.name) + ".jpg", picture, tagged);
+        const std::string stored = writeJpeg(std::string(c.name) + "-stored.jpg", picture);
+        if (c.truncated) {
+            const qint64 lost = QFileInfo(QString::fromStdString(stored)).size() / 3;
+            cutTail(file, lost);
+            cutTail(stored, lost);
+        }
+        const Pictures expected = wholeThenScaled(stored, c.orientation, c.grid, c.scale);
+        ASSERT_EQ(expected.source.size(), QSize(expected.width(), expected.height()) * c.scale)
+            << c.name;
+        Pictures actual = numberedPictures();
+        loadFilePicture(actual, file, true, c.grid.rows, c.grid.cols, c.grid.clientW,
+                        c.grid.clientH, c.scale);
+        expectSamePictures(actual, expected, c.name);
+    }
+
+    const QImage picture = fixtures::detailedPicture(900, 700, 9);
+    const std::string bmp = path("detail.bmp");
+    ASSERT_TRUE(picture.save(QString::fromStdString(bmp), "BMP"));
+    Pictures expected;
+    makeFilePicture(expected, picture, 4, 4, 666, 580, 2);
+    Pictures actual = numberedPictures();
+    loadFilePicture(actual, bmp, false, 4, 4, 666, 580, 2);
+    expectSamePictures(actual, expected, "bitmap");
 }
 
 TEST_F(LoadFilePicture, ExifOrientationTurnsThePictureUpright) {

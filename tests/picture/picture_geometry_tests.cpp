@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace quilmo {
 namespace {
 
@@ -130,6 +132,35 @@ TEST(FilePictureLayout, ScaledThenCutIntoWholeTiles) {
         EXPECT_EQ(l.tileWidth, c.tileW) << c.w << "x" << c.h;
         EXPECT_EQ(l.tileHeight, c.tileH) << c.w << "x" << c.h;
     }
+}
+
+TEST(PictureScale, TheScreensRatioRoundedUpToAWholeNumber) {
+    struct Case {
+        double ratio;
+        int32_t want;
+    };
+    const Case cases[] = {
+        {1.0, 1},
+        {1.0001, 1}, // rounding noise of a ratio meant to be 1
+        {1.1, 2},
+        {1.25, 2},
+        {1.5, 2},
+        {1.75, 2},
+        {2.0, 2},
+        {2.0001, 2},
+        {2.25, 3},
+        {3.0, 3},
+        {3.5, 4},
+        {4.0, 4},
+        {6.0, kMaxPictureScale}, // no more than the most a picture is given
+        {0.5, 1},                // a screen coarser than its logical pixels still gets one each
+        {0.0, 1},
+        {-2.0, 1},
+        {std::numeric_limits<double>::quiet_NaN(), 1},
+        {std::numeric_limits<double>::infinity(), kMaxPictureScale},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pictureScaleFor(c.ratio), c.want) << c.ratio;
 }
 
 TEST(PictureSizeAllowed, AtMostTwoToThe28Pixels) {
