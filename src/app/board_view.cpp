@@ -1,6 +1,7 @@
 // The board as the player sees it: building the picture (numbers or an image file), fitting the
 // window to it, the grid lines, the redraw after a mix, the finished look, and the Show Image
-// window beside the main window.
+// window beside the main window. Sizes are logical pixels; pictures are drawn at the density of
+// the screen the main window is on when they are built, and keep it until the next one.
 
 #include "app/image_form.h"
 #include "app/image_view.h"
@@ -18,10 +19,19 @@
 
 namespace quilmo {
 
+namespace {
+
+// Device pixels per logical pixel for a picture shown in this window now.
+int32_t pictureScaleOf(const QWidget& window) {
+    return pictureScaleFor(window.devicePixelRatioF());
+}
+
+} // namespace
+
 void TForm1::makeNumbersPicture() {
     const QSize client = clientSize();
     quilmo::makeNumbersPicture(m_pictures, m_board.rows, m_board.cols, client.width(),
-                               client.height());
+                               client.height(), pictureScaleOf(*this));
     fitWindow();
 }
 
@@ -37,17 +47,17 @@ void TForm1::loadPicture() {
     // A file that fails leaves the picture in use untouched.
     const QSize client = clientSize();
     loadFilePicture(m_pictures, m_imageName, m_isJpeg, m_board.rows, m_board.cols, client.width(),
-                    client.height());
+                    client.height(), pictureScaleOf(*this));
     fitWindow();
     titlel->move(titlel->x(), clientSize().height() - 23);
 }
 
 void TForm1::fitWindow() {
-    const QImage& shown = m_pictures.shown;
-    im->resize(shown.size());
-    im->setPicture(shown);
-    m_client->setMinimumSize(shown.width() + 2 * kPictureMargin,
-                             shown.height() + 2 * kPictureMargin);
+    const QSize picture(m_pictures.width(), m_pictures.height());
+    im->resize(picture);
+    im->setPicture(m_pictures.shown);
+    m_client->setMinimumSize(picture.width() + 2 * kPictureMargin,
+                             picture.height() + 2 * kPictureMargin);
     fitOuterSize();
 }
 
@@ -89,8 +99,8 @@ void TForm1::ShowImageClick() {
     const int frameW = std::max(m_imageForm->frameGeometry().width() - m_imageForm->width(),
                                 frameOf(*this).width());
     const int mainOuterW = frameGeometry().width();
-    const ImageWindowSize size = imageWindowSize(
-        area.width(), mainOuterW, frameW, m_pictures.source.width(), m_pictures.source.height());
+    const ImageWindowSize size =
+        imageWindowSize(area.width(), mainOuterW, frameW, m_pictures.width(), m_pictures.height());
     m_imageForm->showPicture(m_pictures.source, size.width, size.height);
     // Right of the main window; without room there, at the screen's right edge.
     const int left = std::max(0, std::min(mainOuterW, area.width() - size.width - frameW));

@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 
+#include <algorithm>
+
 namespace quilmo {
 
 TImageForm::TImageForm(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -22,11 +24,16 @@ TImageForm::TImageForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 void TImageForm::showPicture(const QImage& picture, int width, int height) {
     resize(width, height);
     im->setGeometry(0, 0, width, height);
-    if (width > 0 && height > 0 && !picture.isNull())
-        im->setPicture(
-            picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    else
+    if (width > 0 && height > 0 && !picture.isNull()) {
+        // At the picture's own density: a picture drawn for a dense screen stays as fine here.
+        const int scale = std::max(1, qRound(picture.devicePixelRatio()));
+        QImage scaled = picture.scaled(width * scale, height * scale, Qt::IgnoreAspectRatio,
+                                       Qt::FastTransformation);
+        scaled.setDevicePixelRatio(scale);
+        im->setPicture(scaled);
+    } else {
         im->setPicture(QImage());
+    }
 }
 
 void TImageForm::closeEvent(QCloseEvent* event) {

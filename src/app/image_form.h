@@ -14,8 +14,8 @@ class TImageForm : public QWidget {
 public:
     explicit TImageForm(QWidget* parent = nullptr);
 
-    // Sizes the window's client area and its image to width x height and shows a copy of the
-    // picture scaled to that size.
+    // Sizes the window's client area and its image to width x height (logical pixels) and shows a
+    // copy of the picture scaled to that size, at the picture's device pixel ratio.
     void showPicture(const QImage& picture, int width, int height);
 
     ImageView* im = nullptr;

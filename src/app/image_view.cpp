@@ -16,26 +16,40 @@ void ImageView::setPicture(const QImage& picture) {
     if (picture.isNull()) {
         m_picture = QImage();
     } else {
-        ensureSize(m_picture, picture.width(), picture.height());
+        ensureSize(m_picture, picture.width(), picture.height(), picture.devicePixelRatio());
         copyPixels(picture, {0, 0, picture.width(), picture.height()}, m_picture, 0, 0);
     }
     update();
 }
 
 void ImageView::updateRect(const QImage& picture, const QRect& rect) {
-    copyPixels(picture, {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}, m_picture,
-               rect.left(), rect.top());
+    const int32_t scale = qRound(m_picture.devicePixelRatio());
+    const Rect area =
+        deviceRect({rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}, scale);
+    copyPixels(picture, area, m_picture, area.left, area.top);
     repaint(rect);
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {
     if (m_picture.isNull()) return;
     QPainter painter(this);
-    if (m_stretch) {
+    const qreal ratio = m_picture.devicePixelRatio();
+    if (ratio != devicePixelRatioF()) {
+        // A screen of another density (a fractional one, or another screen than the picture was
+        // drawn for): the whole picture scaled to it, smoothly, the paint event's region clipping
+        // it. Drawing only the region would scale its edges apart from their neighbours.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRectF target =
+            m_stretch ? QRectF(rect()) : QRectF(QPointF(0, 0), m_picture.deviceIndependentSize());
+        painter.drawImage(target, m_picture);
+    } else if (m_stretch) {
         painter.drawImage(rect(), m_picture);
     } else {
+        // One picture pixel to one screen pixel: only the area to paint, taken in device pixels.
         const QRect area = event->rect();
-        painter.drawImage(area.topLeft(), m_picture, area);
+        const QRectF from(area.x() * ratio, area.y() * ratio, area.width() * ratio,
+                          area.height() * ratio);
+        painter.drawImage(area.topLeft(), m_picture, from);
     }
 }
 

@@ -8,7 +8,9 @@
 namespace quilmo {
 
 // An image control: shows its own copy of a picture at one picture pixel per screen pixel, or
-// stretched to its size, and reports mouse presses and moves in its own pixel coordinates.
+// stretched to its size, and reports mouse presses and moves in its own pixel coordinates. Its
+// size and coordinates are logical pixels; the picture keeps its device pixels and its device
+// pixel ratio, so a picture drawn for the screen's density reaches the screen unscaled.
 class ImageView : public QWidget {
     Q_OBJECT
 public:
@@ -19,7 +21,8 @@ public:
     // Takes a copy of the picture. Same size as before: the pixels are copied into the buffer it
     // already has, so steady play allocates nothing.
     void setPicture(const QImage& picture);
-    // Copies one rectangle of `picture` (same size as the current one) and repaints it at once.
+    // Copies one rectangle of `picture` (same size and ratio as the current one) and repaints it at
+    // once. The rectangle is in logical pixels.
     void updateRect(const QImage& picture, const QRect& rect);
     // The control's own copy, for drawing straight onto it.
     QImage& picture() { return m_picture; }

@@ -354,11 +354,10 @@ void TForm1::centreOnScreen() {
 // Outer size and place for the picture in `shown`: the client area is the picture with its
 // margins, held within the smallest window and the screen, and centred.
 void TForm1::fitOuterSize() {
-    const QImage& shown = m_pictures.shown;
     const QRect area = screenAreaOf(*this);
     const QSize extra = frameOf(*this);
     const WindowFit fit =
-        fitWindowGeometry(shown.width(), shown.height(), extra.width(),
+        fitWindowGeometry(m_pictures.width(), m_pictures.height(), extra.width(),
                           extra.height() + menuBarHeight(), area.width(), area.height());
     setClientSize(fit.clientW, fit.clientH);
     move(area.left() + fit.left, area.top() + fit.top);

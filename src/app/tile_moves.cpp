@@ -20,10 +20,10 @@ QRect cellRect(int32_t col, int32_t row, int32_t tw, int32_t th) {
     return {(col - 1) * tw, (row - 1) * th, tw, th};
 }
 
-// The board image as the mouse meets it.
+// The board image as the mouse meets it, all in logical pixels.
 BoardImage boardImageOf(const ImageView& im, const Pictures& pictures) {
-    return {im.width(),         im.height(),        pictures.shown.width(), pictures.shown.height(),
-            pictures.tileWidth, pictures.tileHeight};
+    return {im.width(),        im.height(),        pictures.width(),
+            pictures.height(), pictures.tileWidth, pictures.tileHeight};
 }
 
 } // namespace
@@ -48,7 +48,8 @@ void TForm1::slideTile(int32_t tileCol, int32_t tileRow, int32_t toCol, int32_t 
         const int32_t tw = m_pictures.tileWidth;
         const int32_t th = m_pictures.tileHeight;
         const int32_t size = dir == SlideDirection::Down || dir == SlideDirection::Up ? th : tw;
-        // Every frame stays within the two cells, so only they are handed over and repainted.
+        // Every frame stays within the two cells, so only they are handed over and repainted. The
+        // frames are reckoned in logical pixels; drawing maps them to the picture's device pixels.
         const QRect dirty = cellRect(tileCol, tileRow, tw, th) | cellRect(toCol, toRow, tw, th);
         grabTile(m_pictures, tileCol, tileRow);
         for (int32_t k = 1; k <= m_slideSteps; ++k) {
