@@ -6,6 +6,7 @@
 
 #include "board/board.h"
 #include "board/slide_geometry.h"
+#include "picture_fixtures.h"
 #include "runtime/error.h"
 
 #include <gtest/gtest.h>
@@ -60,19 +61,10 @@ int64_t mixedBlocks(const QImage& picture, int32_t scale) {
     return n;
 }
 
-// A photo-like picture: neighbouring pixels differ, so a pixel taken from the wrong place shows.
-QImage patternPhoto(int w, int h) {
-    QImage photo(w, h, kPictureFormat);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            photo.setPixel(x, y, qRgb((x * 7 + y) % 256, (y * 5 + x / 3) % 256, (x ^ y) % 256));
-    return photo;
-}
-
-// A picture of rows x cols tiles of tw x th logical pixels at `scale`, cut from the pattern photo
+// A picture of rows x cols tiles of tw x th logical pixels at `scale`, cut from a detailed photo
 // drawn at one device pixel a logical pixel and blown up, with its white bottom-right tile.
 Pictures patternPictures(int32_t rows, int32_t cols, int32_t tw, int32_t th, int32_t scale) {
-    QImage plain = patternPhoto(cols * tw, rows * th);
+    QImage plain = fixtures::detailedPicture(cols * tw, rows * th);
     fillPixels(plain, {(cols - 1) * tw, (rows - 1) * th, cols * tw, rows * th}, kWhite);
     Pictures p;
     p.tileWidth = tw;
@@ -325,7 +317,7 @@ TEST(PicturesAtScale, OneToOneIsTheDefault) {
     Pictures numbers;
     makeNumbersPicture(numbers, 4, 4, 666, 580);
     Pictures photo;
-    makeFilePicture(photo, patternPhoto(300, 200), 3, 3, 666, 580);
+    makeFilePicture(photo, fixtures::detailedPicture(300, 200), 3, 3, 666, 580);
     for (const Pictures* p : {&numbers, &photo}) {
         EXPECT_EQ(p->scale, 1);
         EXPECT_EQ(p->width(), p->source.width());
