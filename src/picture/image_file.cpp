@@ -7,6 +7,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -90,7 +91,9 @@ int decodeJpeg(std::FILE* file, QImage* picture, std::vector<JSAMPLE>* cmykRow) 
 
 QImage readImageFile(const std::string& path, bool asJpeg) {
     FilePtr file(path.empty() ? nullptr : std::fopen(path.c_str(), "rb"));
-    if (!file) throwCannotOpen(path);
+    // A folder opens for reading here, but it is no file to read a picture from.
+    std::error_code notChecked;
+    if (!file || std::filesystem::is_directory(path, notChecked)) throwCannotOpen(path);
     QImage picture;
     if (asJpeg) {
         std::vector<JSAMPLE> cmykRow;
