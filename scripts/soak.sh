@@ -34,6 +34,7 @@ cmake --build "$dir" -j 2 --target soak_tests
 # As ctest runs it: offscreen, with a runtime folder of the build's own. The test works in a
 # temporary folder of its own and removes it.
 mkdir -p "$dir/xdg-runtime"
+chmod 700 "$dir/xdg-runtime"
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR="$dir/xdg-runtime"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"

@@ -87,6 +87,7 @@ template <size_t N> const Answer& pickAnswer(const Answer (&table)[N], RandomEng
 
 // ---- Events ----
 
+// The kinds of event, in the order of the table in SoakRun::eventOf.
 enum class Kind {
     Click,
     GuidedClick,
@@ -117,36 +118,6 @@ enum class Kind {
     Count
 };
 
-constexpr const char* kKindNames[] = {
-    "click",
-    "guided click",
-    "mouse move",
-    "Start",
-    "minimise",
-    "restore",
-    "clock tick",
-    "playback tick",
-    "run the timers",
-    "New",
-    "Mix again",
-    "Show Image",
-    "Solve",
-    "Show Best Time",
-    "Source > File",
-    "Source > Numbers",
-    "Image's File",
-    "Grid",
-    "Options > Best Time",
-    "About",
-    "close About",
-    "close Show Image",
-    "close Best Time",
-    "tile-count cell",
-    "speed bar",
-    "exit and start again",
-};
-static_assert(std::size(kKindNames) == static_cast<size_t>(Kind::Count));
-
 class SoakRun {
 public:
     SoakRun(const SoakHost& host, uint32_t seed, const SoakLimits& limits)
@@ -170,7 +141,12 @@ private:
     // One event.
     void playEvent();
     Kind chooseEvent();
-    void play(Kind kind);
+    // Each kind of event: its name in the log and the soak's handler.
+    struct Event {
+        const char* name;
+        void (SoakRun::*play)();
+    };
+    static const Event& eventOf(Kind kind);
     void passTime();
     int32_t roll(int32_t from, int32_t to) {
         return std::uniform_int_distribution<int32_t>(from, to)(m_rng);
@@ -179,7 +155,9 @@ private:
     void note(const std::string& what) { m_event += " " + what; }
 
     // Event handlers of the soak.
-    void click(bool guided);
+    void click() { clickAt(false); }
+    void guidedClick() { clickAt(true); }
+    void clickAt(bool guided);
     void mouseMove();
     QPoint boardPoint();
     void start();
@@ -192,7 +170,9 @@ private:
     void mixAgain();
     void showImage();
     void solve();
-    void showBestTimes(bool edit);
+    void showBestTimes() { openBestTimes(false); }
+    void editBestTimes() { openBestTimes(true); }
+    void openBestTimes(bool edit);
     void sourceFile();
     void sourceNumbers();
     void imageFile();
@@ -212,12 +192,14 @@ private:
     void freshBoard();
     void adoptMixedBoard();
     void closeShowImageWindow();
+    void beforeFilePicture();
     bool pictureBuilt(const PictureFile* picture);
     const PictureFile& pictureNamed(const std::string& path) const;
     void queueBestTimeAnswers();
 
     // Checks.
     void checkDialogs();
+    void dialogsJudged();
     void checkControls();
     void checkBoard();
     void checkPictures();
@@ -406,16 +388,9 @@ void SoakRun::playEvent() {
     ++m_eventNumber;
     passTime();
     const Kind kind = chooseEvent();
-    m_event = kKindNames[static_cast<size_t>(kind)];
-    m_errorsSeen = m_dialogs.errors.size();
-    m_messagesSeen = m_dialogs.messages.size();
-    m_confirmsSeen = m_dialogs.confirmations.size();
-    m_inputsSeen = m_dialogs.inputs.size();
-    m_pictureDialogsSeen = m_dialogs.pictureDialogs.size();
-    m_wantMessages.clear();
-    m_wantConfirms.clear();
-    m_wantInputs.clear();
-    m_wantPictureDialogs.clear();
+    const Event& event = eventOf(kind);
+    m_event = event.name;
+    dialogsJudged();
     m_checkBestTimeFile = false;
     if (m_limits.trace)
         std::fprintf(stderr, "soak #%llu %s\n", static_cast<unsigned long long>(m_eventNumber),
@@ -429,7 +404,7 @@ void SoakRun::playEvent() {
         }
     } logIt{*this};
     ++m_counts[m_event];
-    play(kind);
+    (this->*event.play)();
     // Answers left over belong to dialogs that did not open.
     m_dialogs.inputAnswers.clear();
     m_dialogs.confirmAnswers.clear();
@@ -504,89 +479,37 @@ Kind SoakRun::chooseEvent() {
     return Kind::RunTimers;
 }
 
-void SoakRun::play(Kind kind) {
-    switch (kind) {
-    case Kind::Click:
-        click(false);
-        break;
-    case Kind::GuidedClick:
-        click(true);
-        break;
-    case Kind::MouseMove:
-        mouseMove();
-        break;
-    case Kind::Start:
-        start();
-        break;
-    case Kind::Minimise:
-        minimise();
-        break;
-    case Kind::Restore:
-        restore();
-        break;
-    case Kind::ClockTick:
-        clockTick();
-        break;
-    case Kind::PlaybackTick:
-        playbackTick();
-        break;
-    case Kind::RunTimers:
-        runTimers();
-        break;
-    case Kind::New:
-        newGame();
-        break;
-    case Kind::Mix:
-        mixAgain();
-        break;
-    case Kind::ShowImage:
-        showImage();
-        break;
-    case Kind::Solve:
-        solve();
-        break;
-    case Kind::ShowBestTimes:
-        showBestTimes(false);
-        break;
-    case Kind::SourceFile:
-        sourceFile();
-        break;
-    case Kind::SourceNumbers:
-        sourceNumbers();
-        break;
-    case Kind::ImageFile:
-        imageFile();
-        break;
-    case Kind::Grid:
-        grid();
-        break;
-    case Kind::EditBestTimes:
-        showBestTimes(true);
-        break;
-    case Kind::About:
-        about();
-        break;
-    case Kind::CloseAbout:
-        closeAbout();
-        break;
-    case Kind::CloseImageWindow:
-        closeImageWindow();
-        break;
-    case Kind::CloseBestTimes:
-        closeBestTimes();
-        break;
-    case Kind::TilesCell:
-        tilesCell();
-        break;
-    case Kind::Speed:
-        speed();
-        break;
-    case Kind::Restart:
-        restart();
-        break;
-    case Kind::Count:
-        break;
-    }
+const SoakRun::Event& SoakRun::eventOf(Kind kind) {
+    static const Event events[] = {
+        {"click", &SoakRun::click},
+        {"guided click", &SoakRun::guidedClick},
+        {"mouse move", &SoakRun::mouseMove},
+        {"Start", &SoakRun::start},
+        {"minimise", &SoakRun::minimise},
+        {"restore", &SoakRun::restore},
+        {"clock tick", &SoakRun::clockTick},
+        {"playback tick", &SoakRun::playbackTick},
+        {"run the timers", &SoakRun::runTimers},
+        {"New", &SoakRun::newGame},
+        {"Mix again", &SoakRun::mixAgain},
+        {"Show Image", &SoakRun::showImage},
+        {"Solve", &SoakRun::solve},
+        {"Show Best Time", &SoakRun::showBestTimes},
+        {"Source > File", &SoakRun::sourceFile},
+        {"Source > Numbers", &SoakRun::sourceNumbers},
+        {"Image's File", &SoakRun::imageFile},
+        {"Grid", &SoakRun::grid},
+        {"Options > Best Time", &SoakRun::editBestTimes},
+        {"About", &SoakRun::about},
+        {"close About", &SoakRun::closeAbout},
+        {"close Show Image", &SoakRun::closeImageWindow},
+        {"close Best Time", &SoakRun::closeBestTimes},
+        {"tile-count cell", &SoakRun::tilesCell},
+        {"speed bar", &SoakRun::speed},
+        {"exit and start again", &SoakRun::restart},
+    };
+    static_assert(std::size(events) == static_cast<size_t>(Kind::Count));
+    return events[static_cast<size_t>(kind)];
 }
 
 // Time passes between events. While the clock's timer runs, the time of day moves on only at the
@@ -666,14 +589,14 @@ QPoint SoakRun::boardPoint() {
     }
 }
 
-void SoakRun::click(bool guided) {
+void SoakRun::clickAt(bool guided) {
     QPoint point;
     const Pictures& p = form().pictures();
     if (guided) {
         // The next move of a plan for the position: games get finished.
         m_solver->planMoves(m_board);
         m_solver->compactMoves();
-        if (m_solver->solutionLength() == 0) return click(false);
+        if (m_solver->solutionLength() == 0) return clickAt(false);
         const Cell cell = m_solver->moveFrom(1);
         point = {(cell.col - 1) * p.tileWidth + p.tileWidth / 2,
                  (cell.row - 1) * p.tileHeight + p.tileHeight / 2};
@@ -972,10 +895,9 @@ void SoakRun::mixAgain() {
     m_want.gameOn = false;
 }
 
-void SoakRun::sourceFile() {
-    const PictureFile& picture = pictureNamed(m_want.imageName);
-    form().fromFile->trigger();
-    // What a failed picture leaves: the steps before the picture.
+// What Source > File and Image's File do before the picture, and leave when it fails: the Show
+// Image window closed, the clock's caption at zero, File ticked, the solve forgotten.
+void SoakRun::beforeFilePicture() {
     closeShowImageWindow();
     m_want.startText = kZeroText;
     m_want.fileTicked = true;
@@ -984,6 +906,12 @@ void SoakRun::sourceFile() {
     m_want.solcText.clear();
     m_want.soltText.clear();
     m_want.solveText = kSolveText;
+}
+
+void SoakRun::sourceFile() {
+    const PictureFile& picture = pictureNamed(m_want.imageName);
+    form().fromFile->trigger();
+    beforeFilePicture();
     if (!pictureBuilt(&picture)) return;
     freshBoard();
     m_want.titleShown = true;
@@ -1017,18 +945,11 @@ void SoakRun::imageFile() {
     m_wantPictureDialogs.push_back(m_want.imageName);
     const PictureFile& picture = pictureNamed(chosen);
     form().ImageFile->trigger();
-    closeShowImageWindow();
+    beforeFilePicture();
     m_want.imageName = chosen;
     m_want.titleShown = true;
     m_want.titleText = QString::fromStdString(fileNameOf(chosen));
     m_want.showImageEnabled = true;
-    m_want.fileTicked = true;
-    m_want.numbersTicked = false;
-    m_want.startText = kZeroText;
-    m_want.solveState = 0;
-    m_want.solcText.clear();
-    m_want.soltText.clear();
-    m_want.solveText = kSolveText;
     if (!pictureBuilt(&picture)) return;
     freshBoard();
     toIdle(m_want);
@@ -1106,7 +1027,7 @@ void SoakRun::solve() {
     }
 }
 
-void SoakRun::showBestTimes(bool edit) {
+void SoakRun::openBestTimes(bool edit) {
     (edit ? form().HighScores1 : form().ShowHighScores1)->trigger();
     m_want.editBest = edit;
     m_want.hsShown = true;
@@ -1286,6 +1207,11 @@ void SoakRun::checkDialogs() {
     expectSame("input boxes", since(m_dialogs.inputs, m_inputsSeen), m_wantInputs);
     expectSame("picture dialogs", since(m_dialogs.pictureDialogs, m_pictureDialogsSeen),
                m_wantPictureDialogs);
+    dialogsJudged();
+}
+
+// What the dialogs said so far is judged; the next event's are to come.
+void SoakRun::dialogsJudged() {
     m_errorsSeen = m_dialogs.errors.size();
     m_messagesSeen = m_dialogs.messages.size();
     m_confirmsSeen = m_dialogs.confirmations.size();
