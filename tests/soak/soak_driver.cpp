@@ -235,7 +235,6 @@ private:
     size_t m_played = 0;
     bool m_finishedLook = false;
     bool m_picturesEmpty = false;
-    bool m_restoreBound = true;
     bool m_checkBestTimeFile = false;
 
     // The event being played.
@@ -696,7 +695,7 @@ void SoakRun::restore() {
     form().showNormal();
     m_want.minimised = false;
     // The restore goes on with a game under way, counting from now.
-    if (m_restoreBound && m_want.gameOn) {
+    if (m_want.gameOn) {
         m_want.tmOn = true;
         m_clockStartMs = m_nowMs;
     }
@@ -1131,10 +1130,9 @@ void SoakRun::restart() {
     const PictureFile* picture = file ? &pictureNamed(m_want.imageName) : nullptr;
     startWindows();
     expectStartUp();
-    // The start-up sequence stops at a picture that cannot be built: the rest, the restore
-    // handler's binding included, is not done.
+    // The start-up sequence stops at a picture that cannot be built: the board is solved, with
+    // no picture, and the rest of the sequence is not done, but for the restore's binding.
     m_picturesEmpty = !pictureBuilt(picture);
-    m_restoreBound = !m_picturesEmpty;
     ++m_counts[m_picturesEmpty ? "(programs started without a picture)" : "(programs started)"];
 }
 
