@@ -46,3 +46,22 @@ for i in $(seq 0 1799); do
 done
 seed planner 30x30 "\\000\\034\\000\\034$draws"
 seed planner 7x30 "\\000\\005\\000\\034${draws:0:2000}"
+
+# The picture loader: byte 0 picks the reader (even: JPEG, odd: BMP), bytes 1 and 2 the grid, byte
+# 3 the window; then the file, a small picture drawn by ImageMagick.
+# picture <name> <header as printf escapes> <convert arguments...>
+picture() {
+    local name=$1 header=$2
+    shift 2
+    mkdir -p "$corpus/picture"
+    # shellcheck disable=SC2059
+    { printf "$header"; convert "$@"; } >"$corpus/picture/seed-$name"
+}
+picture jpeg '\000\002\002\042' -size 40x30 gradient:teal-white -quality 80 jpeg:-
+picture jpeg-portrait '\000\003\002\042' -seed 3 -size 20x50 plasma: -quality 90 jpeg:-
+picture jpeg-grey '\000\002\003\042' -size 33x17 gradient:black-white -colorspace Gray jpeg:-
+picture jpeg-cmyk '\000\002\002\042' -size 24x24 gradient:red-blue -colorspace CMYK jpeg:-
+picture jpeg-progressive '\000\004\004\063' -seed 5 -size 48x32 plasma: -interlace JPEG jpeg:-
+picture jpeg-444 '\000\002\002\042' -size 16x16 gradient:yellow-navy -sampling-factor 1x1 jpeg:-
+picture bmp '\001\002\003\042' -size 30x20 gradient:teal-white bmp3:-
+picture bmp-tall '\001\005\002\042' -seed 7 -size 9x31 plasma: bmp:-

@@ -23,7 +23,7 @@ logs=$build/fuzz-logs
 "$root/fuzz/make_seeds.sh" "$corpus" "$artifacts"
 mkdir -p "$logs"
 
-targets=(text_reader settings best_times planner)
+targets=(text_reader settings best_times planner picture)
 echo "running ${#targets[@]} targets for ${seconds} s each, ${jobs} at a time"
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} sh -c \
     '"$1/fuzz/{}_fuzz" -max_total_time="$2" -print_final_stats=1 -artifact_prefix="$3/{}_fuzz-" \

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs, on Debian 12, every package needed to build, run, test and package Quilmo.
-# Only packages that are missing are installed, so a second run costs nothing.
+# Installs, on Debian 12, the packages needed to build, run and package Quilmo; with --test, also
+# those its tests need. Only packages that are missing are installed, so a second run costs nothing.
+#   install-deps.sh [--test]
 set -euo pipefail
 
 packages=(
@@ -8,13 +9,22 @@ packages=(
   qt6-base-dev libgl-dev
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
   fonts-liberation fonts-liberation2 fonts-dejavu-core
-  # The Debian package and its checks.
-  dpkg-dev file lintian desktop-file-utils appstream
-  # Reading the real window's accessibility tree in the end-to-end tests.
-  dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+  # The Debian package.
+  dpkg-dev file
 )
+if [ "${1:-}" = "--test" ]; then
+  packages+=(
+    # The real window under a virtual display, its pixels and its pictures.
+    xvfb xauth xdotool x11-utils imagemagick
+    # Checks of the Debian package.
+    lintian desktop-file-utils appstream
+    # Reading the real window's accessibility tree.
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    # The fuzz targets.
+    clang-14 libclang-rt-14-dev
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

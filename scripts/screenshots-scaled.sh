@@ -23,8 +23,8 @@ if [ -z "${QUILMO_SCREENSHOT_FACTOR:-}" ]; then
     done
     exit 0
 fi
-# shellcheck source=tests/package/windows.sh
-source "$root/tests/package/windows.sh"
+# shellcheck source=tests/e2e/windows.sh
+source "$root/tests/e2e/windows.sh"
 
 factor=$QUILMO_SCREENSHOT_FACTOR
 quilmo="$build/src/app/quilmo"

@@ -10,8 +10,8 @@ build=$(realpath "${1:-$root/build}")
 if [ -z "${QUILMO_SCREENSHOT_DISPLAY:-}" ]; then
     exec "$root/tests/e2e/with-xvfb.sh" -s 1280x1024 env QUILMO_SCREENSHOT_DISPLAY=1 "$0" "$build"
 fi
-# shellcheck source=tests/package/windows.sh
-source "$root/tests/package/windows.sh"
+# shellcheck source=tests/e2e/windows.sh
+source "$root/tests/e2e/windows.sh"
 
 launcher="$build/stage/games/quilmo"
 [ -x "$launcher" ] || { echo "No launcher in $build: build the quilmo_launcher target first." >&2; exit 1; }

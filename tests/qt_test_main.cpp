@@ -6,7 +6,9 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    // ctest sets the platform, but the build also runs these binaries to list their tests.
+    // The build runs these binaries to list their tests, outside ctest's environment: listing
+    // needs no application, which would leave a runtime folder of its own behind.
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quilmo"));

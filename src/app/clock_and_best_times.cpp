@@ -37,8 +37,12 @@ void TForm1::tmlClick() {
         // Pause: the clock stops and the whole program goes to the task bar until restored.
         tm->stop();
         m_clock.pause();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible()) window->showMinimized();
+        m_pausedWindows.clear();
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible() || window->isMinimized()) continue;
+            if (window != this) m_pausedWindows.append(window);
+            window->showMinimized();
+        }
         return;
     }
     mixTiles();

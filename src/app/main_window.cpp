@@ -32,6 +32,8 @@
 #include <QUrl>
 #include <QWindowStateChangeEvent>
 
+#include <utility>
+
 namespace quilmo {
 
 namespace {
@@ -288,13 +290,16 @@ void TForm1::showEvent(QShowEvent* event) {
     });
 }
 
-// The application's restore: the main window comes back from being minimised.
+// The application's restore: the main window comes back from being minimised, and the windows
+// a pause sent to the task bar with it come back too.
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !m_restoreBound) return;
+    if (event->type() != QEvent::WindowStateChange) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if (change->oldState().testFlag(Qt::WindowMinimized) && !isMinimized())
-        handle([this] { backAgain(); });
+    if (!change->oldState().testFlag(Qt::WindowMinimized) || isMinimized()) return;
+    for (const QPointer<QWidget>& window : std::exchange(m_pausedWindows, {}))
+        if (window && window->isVisible() && window->isMinimized()) window->showNormal();
+    if (m_restoreBound) handle([this] { backAgain(); });
 }
 
 // ---- A picture dropped on the window ----

@@ -9,6 +9,7 @@
 #include "solver/playback.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -218,6 +219,8 @@ private:
     TImageForm* m_imageForm = nullptr;
     TAboutBox* m_aboutBox = nullptr;
     ThsForm* m_hsForm = nullptr;
+    // The other windows a pause minimised, to be restored with the main window.
+    QList<QPointer<QWidget>> m_pausedWindows;
     QScrollArea* m_scroll = nullptr;
     QWidget* m_client = nullptr;
 

@@ -105,8 +105,8 @@ void PictureDialog::updatePreview(const QString& path) {
     QSize fullSize;
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
         QImageReader reader(path);
-        // The game shows a picture as stored, so the preview does too.
-        reader.setAutoTransform(false);
+        // The game turns a photo upright by its orientation tag, so the preview does too.
+        reader.setAutoTransform(true);
         const QSize box = m_preview->contentsRect().size();
         fullSize = reader.size();
         // Decoding at the preview's size keeps a large photo quick: JPEG scales while decoding.
@@ -114,6 +114,9 @@ void PictureDialog::updatePreview(const QString& path) {
             (fullSize.width() > box.width() || fullSize.height() > box.height()))
             reader.setScaledSize(fullSize.scaled(box, Qt::KeepAspectRatio).expandedTo({1, 1}));
         image = reader.read();
+        // The size as the picture stands upright, as the game will cut it.
+        if (reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
+            fullSize.transpose();
         if (!image.isNull() && !fullSize.isValid()) {
             fullSize = image.size();
             if (image.width() > box.width() || image.height() > box.height())

@@ -92,6 +92,9 @@ void TForm1::ensureUsableBoard() {
     if (m_board.cols < kMinSide || m_board.cols > kMaxSide) m_board.cols = kFallbackSide;
     resetBoard(m_board);
     if (!m_seeded) seedRandom();
+    // The restore is bound all the same: a game set up later and paused with Start must count on
+    // when the program comes back, or its finish would record only the time before the pause.
+    m_restoreBound = true;
 }
 
 void TForm1::seedRandom() {

@@ -14,6 +14,8 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests needs no application.
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
     QByteArray factor = "2";
     constexpr std::string_view kFactor = "--scale-factor=";
     for (int i = 1; i < argc; ++i)

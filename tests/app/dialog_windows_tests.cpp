@@ -1,6 +1,7 @@
 #include "app/about_box.h"
 #include "app/hs_form.h"
 #include "app/picture_dialog.h"
+#include "picture_fixtures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -531,6 +532,28 @@ TEST_F(PictureDialogTest, PreviewFitsThePictureOrSaysThereIsNone) {
         EXPECT_NEAR(centre.green(), 30, 12) << where;
         EXPECT_NEAR(centre.blue(), 40, 12) << where;
     }
+}
+
+// A phone photo stands upright in the preview, as the game shows it, and its size is given upright.
+TEST_F(PictureDialogTest, PreviewTurnsAPhotoUprightByItsOrientationTag) {
+    // Stored 60 x 30, red on the left half: orientation 6 turns it a quarter clockwise, so it
+    // stands 30 x 60 with the red on top.
+    QImage stored(60, 30, QImage::Format_RGB32);
+    stored.fill(QColor(0, 0, 200));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x)
+            stored.setPixel(x, y, qRgb(200, 0, 0));
+    const QString file = path("phone.jpg");
+    fixtures::JpegOptions options;
+    options.exifOrientation = 6;
+    ASSERT_TRUE(fixtures::writeJpeg(file.toStdString(), stored, options));
+    PictureDialog dialog;
+    dialog.updatePreview(file);
+    const QImage shown = dialog.previewPixmap().toImage();
+    ASSERT_EQ(shown.size(), QSize(30, 60));
+    EXPECT_GT(qRed(shown.pixel(15, 10)), 150) << "the left half is on top";
+    EXPECT_GT(qBlue(shown.pixel(15, 50)), 150);
+    EXPECT_EQ(dialog.previewSizeText(), "30 x 60");
 }
 
 // The preview shows the file Open would open: the selection, or the typed name. Moving the list's

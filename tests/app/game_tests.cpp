@@ -129,6 +129,40 @@ TEST_F(Game, StartDuringAGamePausesAndARestoreGoesOn) {
     f.hide();
 }
 
+// A pause sends the whole program to the task bar; restoring the main window brings back the
+// windows that went with it, and only those.
+TEST_F(Game, ARestoreBringsBackTheWindowsAPauseMinimised) {
+    TForm1& f = startGame(3, 3);
+    f.show();
+    f.ShowHighScores1Click();
+    ASSERT_TRUE(hsForm->isVisible());
+    QWidget other;
+    other.show();
+    other.showMinimized(); // minimised by the player before the pause
+    QCoreApplication::processEvents();
+    f.tml->click();
+    f.tml->click(); // pause
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.isMinimized());
+    EXPECT_TRUE(hsForm->isMinimized());
+    f.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(hsForm->isMinimized());
+    EXPECT_TRUE(hsForm->isVisible());
+    EXPECT_TRUE(other.isMinimized()) << "a window the pause did not minimise stays as it was";
+    EXPECT_TRUE(f.tm->isActive());
+
+    // A window closed while the program was away stays closed.
+    f.tml->click(); // pause again
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(hsForm->isMinimized());
+    hsForm->close();
+    f.showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(hsForm->isVisible());
+    f.hide();
+}
+
 TEST_F(Game, ARestoreWithoutAGameChangesNothing) {
     TForm1& f = startGame(3, 3);
     f.show();

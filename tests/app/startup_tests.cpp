@@ -9,6 +9,7 @@
 #include "isolated_run.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -314,6 +315,38 @@ TEST_F(StartUp, AWindowWithoutAPictureStillTakesCommands) {
     f.saveSettings();
     // "File" is ticked as designed, and the fallback grid is written.
     EXPECT_EQ(readFile("quilmo.dat"), "file\r\n\r\n4\r\n4\r\n10\r\n");
+}
+
+// A start-up that stopped early must not leave the clock unable to resume: once a command has set
+// up a game, Start pauses it and the restore counts on, or a finished game would record only the
+// time played before the pause.
+TEST_F(StartUp, AfterAStartUpThatStoppedEarlyARestoreResumesTheClock) {
+    constexpr double kSecond = 1.0 / 86400.0;
+    const std::string badPicture = "file\r\n" + path("none.jpg") + "\r\n3\r\n3\r\n0\r\n";
+    for (const bool noSettings : {true, false}) {
+        SCOPED_TRACE(noSettings ? "no settings file" : "a picture that cannot be read");
+        dialogs = ScriptedDialogs();
+        if (!noSettings) writeFile("quilmo.dat", badPicture);
+        TForm1& f = start();
+        ASSERT_EQ(dialogs.errors.size(), 1u);
+        f.show();
+        f.NumbersClick();
+        f.tml->click();
+        clockNow += 5 * kSecond;
+        f.tmTimer();
+        ASSERT_EQ(f.tml->text(), "00:05");
+        f.tml->click(); // pause
+        ASSERT_TRUE(f.isMinimized());
+        ASSERT_FALSE(f.tm->isActive());
+        clockNow += 60 * kSecond;
+        f.showNormal();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(f.tm->isActive()) << "the clock goes on after the restore";
+        clockNow += 2 * kSecond;
+        f.tmTimer();
+        EXPECT_EQ(f.tml->text(), "00:07");
+        f.hide();
+    }
 }
 
 using Settings = AppTest;

@@ -5,6 +5,7 @@
 # Every wait polls for its condition until a deadline. On failure a screenshot and the game's
 # output are kept in the output folder (by default the current one).
 set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 quilmo=$(realpath "$1")
 out=$(realpath "${2:-.}")
 mkdir -p "$out"
@@ -34,25 +35,9 @@ wait_for() {
     done
 }
 
-# The visible window whose title is exactly $1 (xdotool's own match ignores letter case, and the
-# main window "QUILMO" and an error box "quilmo" differ only in that).
-window_named() {
-    local w
-    for w in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-        if [ "$(xdotool getwindowname "$w")" = "$1" ]; then
-            echo "$w"
-            return 0
-        fi
-    done
-    return 1
-}
-# Waits up to ten seconds for that window and prints its id.
-wait_window() {
-    wanted=$1
-    wait_for 10 find_wanted || return 1
-    echo "$found"
-}
-find_wanted() { found=$(window_named "$wanted"); }
+# window_named and wait_window.
+# shellcheck source=tests/e2e/windows.sh
+source "$here/windows.sh"
 
 # The colours of a vertical run of $3 screen pixels from ($1, $2) down, one #RRGGBB a line, from
 # a single screenshot.

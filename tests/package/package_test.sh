@@ -6,8 +6,8 @@
 set -euo pipefail
 build=$(realpath "$1")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=tests/package/windows.sh
-source "$here/windows.sh"
+# shellcheck source=tests/e2e/windows.sh
+source "$here/../e2e/windows.sh"
 
 work=$(mktemp -d)
 pid=""

@@ -3,6 +3,7 @@
 #include "picture/pictures.h"
 #include "runtime/error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -65,6 +66,17 @@ TEST_F(ImageFile, ErrorsNameTheFileOrTheForm) {
     EXPECT_EQ(message(bmp, true), "JPEG error #" + std::to_string(JERR_NO_SOI));
     EXPECT_EQ(message(dir.path().toStdString(), false),
               "Cannot open file " + dir.path().toStdString());
+}
+
+// A folder is not a file that can be opened, whichever form its name asks for; reading one as
+// JPEG must not report a decoder error, as if a picture had been found and was broken.
+TEST_F(ImageFile, AFolderCannotBeOpenedWhateverItsName) {
+    for (const char* name : {"album.jpg", "album.JPEG", "album.bmp", "album"}) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromLatin1(name))) << name;
+        for (const bool asJpeg : {true, false})
+            EXPECT_EQ(message(path(name), asJpeg), "Cannot open file " + path(name))
+                << name << (asJpeg ? " read as JPEG" : " read as a bitmap");
+    }
 }
 
 TEST_F(ImageFile, TruncatedJpegStillDecodes) {
