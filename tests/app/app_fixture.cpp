@@ -5,6 +5,20 @@
 
 namespace quilmo::test {
 
+QImage expectedShown(const Pictures& pictures, const Board& board) {
+    Pictures copy = pictures;
+    copy.shown = pictures.shown.copy();
+    Board b = board;
+    redrawCells(copy, b);
+    return copy.shown;
+}
+
+QPoint cellCentre(const TForm1& f, int col, int row) {
+    const int tw = f.pictures().tileWidth;
+    const int th = f.pictures().tileHeight;
+    return {(col - 1) * tw + tw / 2, (row - 1) * th + th / 2};
+}
+
 void AppTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
     oldDir = QDir::currentPath();

@@ -56,6 +56,12 @@ public:
     std::vector<std::string> pictureAnswers;
 };
 
+// What `shown` must hold for a board: every cell redrawn from `source`, with the grid lines.
+QImage expectedShown(const Pictures& pictures, const Board& board);
+
+// Centre of a cell in the board image's (logical) coordinates.
+QPoint cellCentre(const TForm1& f, int col, int row);
+
 // Runs each test in a fresh current directory, where the game looks for its files.
 class AppTest : public ::testing::Test {
 protected:

@@ -17,22 +17,6 @@
 namespace quilmo::test {
 namespace {
 
-// What `shown` must hold for a board: every cell redrawn from `source`, with the grid lines.
-QImage expectedShown(const Pictures& pictures, const Board& board) {
-    Pictures copy = pictures;
-    copy.shown = pictures.shown.copy();
-    Board b = board;
-    redrawCells(copy, b);
-    return copy.shown;
-}
-
-// Centre of a cell in the board image's coordinates.
-QPoint cellCentre(const TForm1& f, int col, int row) {
-    const int tw = f.pictures().tileWidth;
-    const int th = f.pictures().tileHeight;
-    return {(col - 1) * tw + tw / 2, (row - 1) * th + th / 2};
-}
-
 class BoardView : public AppTest {
 protected:
     TForm1& startNumbers(int rows, int cols, int speed = 0) {

@@ -45,22 +45,6 @@ int largestChannelDifference(const QImage& a, const QImage& b) {
     return most;
 }
 
-// What `shown` must hold for a board: every cell redrawn from `source`, with the grid lines.
-QImage expectedShown(const Pictures& pictures, const Board& board) {
-    Pictures copy = pictures;
-    copy.shown = pictures.shown.copy();
-    Board b = board;
-    redrawCells(copy, b);
-    return copy.shown;
-}
-
-// Centre of a cell in the board image's (logical) coordinates.
-QPoint cellCentre(const TForm1& f, int col, int row) {
-    const int tw = f.pictures().tileWidth;
-    const int th = f.pictures().tileHeight;
-    return {(col - 1) * tw + tw / 2, (row - 1) * th + th / 2};
-}
-
 // A photo whose neighbouring pixels differ, larger than the board it becomes.
 QImage detailedPhoto(int w, int h) {
     QImage photo(w, h, kPictureFormat);
