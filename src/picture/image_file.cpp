@@ -102,7 +102,14 @@ QImage readBitmap(std::FILE* file, const std::string& path) {
     if (claimed.isValid() && !pictureSizeAllowed(claimed.width(), claimed.height()))
         throwBitmapNotValid();
     const AllocationLimitForPictures limit;
+    // Qt's reader stops where a file ends before its pixels do and leaves the rest of the image
+    // as the allocator gave it: heap leftovers, different at each load. Given an image of the
+    // size and format it makes, it fills that one instead, so one cleared first is black there.
     QImage picture;
+    if (claimed.isValid()) {
+        picture = QImage(claimed, reader.imageFormat());
+        picture.fill(0);
+    }
     if (!reader.read(&picture) || picture.isNull()) throwBitmapNotValid();
     return picture.convertToFormat(kPictureFormat);
 }

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <jerror.h>
@@ -92,6 +94,59 @@ TEST_F(ImageFile, TruncatedJpegStillDecodes) {
     f.resize(f.size() * 2 / 3);
     f.close();
     EXPECT_EQ(readImageFile(jpg, true).size(), QSize(400, 300));
+}
+
+// Leaves freed blocks of `bytes` full of a bright colour where the next allocation of that size
+// is likely to land (the allocator reuses them), as a long-running game's heap would be.
+void dirtyTheHeap(std::size_t bytes) {
+    // Through a volatile pointer so that the compiler cannot drop the unused blocks.
+    void* (*volatile allocate)(std::size_t) = std::malloc;
+    std::vector<void*> blocks;
+    for (int i = 0; i < 8; ++i) {
+        blocks.push_back(allocate(bytes));
+        if (blocks.back()) std::memset(blocks.back(), 0x77, bytes);
+    }
+    for (void* block : blocks)
+        std::free(block);
+}
+
+// A bitmap that ends before its pixels do still loads, as it always has, but the rows it lacks
+// come out black every time, never as whatever the memory held before (which changed from one
+// load of the same file to the next).
+TEST_F(ImageFile, TruncatedBitmapIsBlackWhereTheDataEnds) {
+    constexpr int kSide = 64;
+    constexpr int kRowsKept = 10; // stored bottom-up: these are the picture's bottom rows
+    for (const bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed ? "palette" : "24-bit");
+        QImage img(kSide, kSide, QImage::Format_RGB32);
+        img.fill(qRgb(250, 250, 250));
+        if (indexed)
+            img =
+                img.convertToFormat(QImage::Format_Indexed8, {qRgb(0, 0, 0), qRgb(250, 250, 250)});
+        const std::string bmp = path(indexed ? "cut8.bmp" : "cut24.bmp");
+        ASSERT_TRUE(img.save(QString::fromStdString(bmp), "BMP"));
+        QFile f(QString::fromStdString(bmp));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        // The pixels start where the file header's offset (bytes 10 to 13) says.
+        const QByteArray header = f.read(14);
+        qint64 pixelsAt = 0;
+        for (int i = 13; i >= 10; --i)
+            pixelsAt = pixelsAt * 256 + static_cast<unsigned char>(header[i]);
+        const qint64 rowBytes = (f.size() - pixelsAt) / kSide;
+        ASSERT_TRUE(f.resize(pixelsAt + kRowsKept * rowBytes));
+        f.close();
+
+        for (int load = 0; load < 3; ++load) {
+            dirtyTheHeap(std::size_t{kSide} * kSide * 4);
+            const QImage read = readImageFile(bmp, false);
+            ASSERT_EQ(read.size(), QSize(kSide, kSide));
+            EXPECT_EQ(read.pixel(5, kSide - 1), qRgb(250, 250, 250));
+            for (int y = 0; y < kSide - kRowsKept; ++y)
+                for (int x = 0; x < kSide; ++x)
+                    ASSERT_EQ(read.pixel(x, y), qRgb(0, 0, 0))
+                        << "load " << load << " at " << x << "," << y;
+        }
+    }
 }
 
 TEST_F(ImageFile, EmptyAndGarbageFilesAreErrorsNotCrashes) {
