@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <numeric>
@@ -92,6 +93,22 @@ private:
     int m_old;
 };
 
+// An image of zero bytes from calloc, whose large blocks the system hands out as untouched zero
+// pages: a short file that claims a large picture costs only the rows it holds, as before.
+// A null image where the memory or the format is not to be had.
+QImage clearedImage(QSize size, QImage::Format format) {
+    if (format == QImage::Format_Invalid) return {};
+    const qsizetype depth = QImage::toPixelFormat(format).bitsPerPixel();
+    const qsizetype bytesPerLine = (size.width() * depth + 31) / 32 * 4;
+    void* const bytes = std::calloc(static_cast<size_t>(bytesPerLine * size.height()), 1);
+    if (!bytes) return {};
+    QImage image(
+        static_cast<uchar*>(bytes), size.width(), size.height(), bytesPerLine, format,
+        [](void* block) { std::free(block); }, bytes);
+    if (image.isNull()) std::free(bytes);
+    return image;
+}
+
 QImage readBitmap(std::FILE* file, const std::string& path) {
     QFile device;
     if (!device.open(fileno(file), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
@@ -106,10 +123,7 @@ QImage readBitmap(std::FILE* file, const std::string& path) {
     // as the allocator gave it: heap leftovers, different at each load. Given an image of the
     // size and format it makes, it fills that one instead, so one cleared first is black there.
     QImage picture;
-    if (claimed.isValid()) {
-        picture = QImage(claimed, reader.imageFormat());
-        picture.fill(0);
-    }
+    if (claimed.isValid()) picture = clearedImage(claimed, reader.imageFormat());
     if (!reader.read(&picture) || picture.isNull()) throwBitmapNotValid();
     return picture.convertToFormat(kPictureFormat);
 }
