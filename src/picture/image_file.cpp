@@ -193,6 +193,8 @@ private:
     int failure() const { return m_errors.pub.msg_code == 0 ? -1 : m_errors.pub.msg_code; }
     // Reads the next row as RGB32 into `out`.
     void readRow(QRgb* out, std::vector<JSAMPLE>& cmykRow);
+    // Moves on to `row` without decoding the rows before it where that is safe.
+    void skipTo(JDIMENSION row, QRgb* scratch, std::vector<JSAMPLE>& cmykRow);
 
     std::FILE* m_file;
     jpeg_decompress_struct m_info{};
@@ -217,6 +219,17 @@ void JpegDecoder::readRow(QRgb* out, std::vector<JSAMPLE>& cmykRow) {
     JSAMPROW samples = m_cmyk ? cmykRow.data() : reinterpret_cast<JSAMPROW>(out);
     jpeg_read_scanlines(&m_info, &samples, 1);
     if (m_cmyk) cmykToRgb32(cmykRow.data(), out, m_info.output_width);
+}
+
+// The decoder makes rows in groups as tall as the largest vertical sampling factor. A skip that
+// starts inside a group can hand back a wrong row next where the group is filled without its
+// neighbours (a grey JPEG sampled 2 x 2, a luma sampled 3 x 2, for two; libjpeg-turbo issue 915,
+// in Debian 12's 2.1.5), so the rows up to the group's end are read instead.
+void JpegDecoder::skipTo(JDIMENSION row, QRgb* scratch, std::vector<JSAMPLE>& cmykRow) {
+    const auto group = static_cast<JDIMENSION>(m_info.max_v_samp_factor);
+    while (m_info.output_scanline < row && m_info.output_scanline % group != 0)
+        readRow(scratch, cmykRow);
+    if (m_info.output_scanline < row) jpeg_skip_scanlines(&m_info, row - m_info.output_scanline);
 }
 
 int JpegDecoder::readWhole(QImage& picture, std::vector<JSAMPLE>& cmykRow) {
@@ -245,8 +258,7 @@ int JpegDecoder::readSampled(const SamplePlan& plan, QImage& picture, std::vecto
     for (const int32_t line : plan.lineOrder) {
         const JDIMENSION want = plan.lineRows[static_cast<size_t>(line)];
         if (!haveRow || rowHeld != want) {
-            if (m_info.output_scanline < want)
-                jpeg_skip_scanlines(&m_info, want - m_info.output_scanline);
+            skipTo(want, row.data(), cmykRow);
             readRow(row.data(), cmykRow);
             haveRow = true;
             rowHeld = want;
@@ -260,9 +272,10 @@ int JpegDecoder::readSampled(const SamplePlan& plan, QImage& picture, std::vecto
     // The rows after the last one used are skipped too, up to the very last, which is read: a
     // skip to the end would stop reading the data, and damage there must fail as in a whole
     // decode.
-    if (m_info.output_scanline + 1 < m_info.output_height)
-        jpeg_skip_scanlines(&m_info, m_info.output_height - 1 - m_info.output_scanline);
-    if (m_info.output_scanline < m_info.output_height) readRow(row.data(), cmykRow);
+    if (m_info.output_scanline < m_info.output_height) {
+        skipTo(m_info.output_height - 1, row.data(), cmykRow);
+        readRow(row.data(), cmykRow);
+    }
     jpeg_finish_decompress(&m_info);
     return 0;
 }

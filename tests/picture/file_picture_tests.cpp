@@ -141,6 +141,17 @@ TEST_F(LoadFilePicture, StreamedJpegHasThePixelsOfAWholeDecodeScaled) {
     JpegOptions h1v1;
     h1v1.lumaH = 1;
     h1v1.lumaV = 1;
+    // Rows of a JPEG come from its decoder in groups as tall as its largest vertical sampling
+    // factor; these layouts have groups of 2 to 4 rows that the decoder fills without looking at
+    // the neighbouring rows, the case where a skip that starts inside a group goes wrong. Large
+    // enough that the stretch leaves out two rows and more at a time.
+    const auto sampled = [](JpegColours colours, int h, int v) {
+        JpegOptions o;
+        o.colours = colours;
+        o.lumaH = h;
+        o.lumaV = v;
+        return o;
+    };
     const auto turned = [](int orientation) {
         JpegOptions o;
         o.exifOrientation = orientation;
@@ -158,6 +169,11 @@ TEST_F(LoadFilePicture, StreamedJpegHasThePixelsOfAWholeDecodeScaled) {
         {"restart markers", 650, 430, restarts, {}},
         {"4:2:2", 641, 479, h2v1, {}},
         {"4:4:4", 643, 477, h1v1, {}},
+        {"grey, 2 x 2 sampling", 1601, 1203, sampled(JpegColours::Grey, 2, 2), {}},
+        {"grey, 1 x 3 sampling", 1399, 1801, sampled(JpegColours::Grey, 1, 3), {}},
+        {"grey, 1 x 4 sampling", 1203, 1999, sampled(JpegColours::Grey, 1, 4), {4, 5, 400, 700}},
+        {"luma 3 x 2", 1611, 1207, sampled(JpegColours::Rgb, 3, 2), {}},
+        {"luma 1 x 3", 1607, 1211, sampled(JpegColours::Rgb, 1, 3), {}},
         {"odd sizes", 1001, 333, {}, {3, 7, 667, 581}},
         {"30 x 30 grid", 900, 700, {}, {30, 30, 666, 580}},
         {"30 rows, 2 columns", 200, 1300, {}, {30, 2, 400, 1000}},

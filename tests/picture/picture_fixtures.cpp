@@ -92,10 +92,8 @@ bool writeJpeg(const std::string& path, int width, int height, const RowSource& 
     }
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, options.quality, TRUE);
-    if (options.colours == JpegColours::Rgb) {
-        info.comp_info[0].h_samp_factor = options.lumaH;
-        info.comp_info[0].v_samp_factor = options.lumaV;
-    }
+    if (options.lumaH != 0) info.comp_info[0].h_samp_factor = options.lumaH;
+    if (options.lumaV != 0) info.comp_info[0].v_samp_factor = options.lumaV;
     if (options.progressive) jpeg_simple_progression(&info);
     info.restart_interval = options.restartInterval;
     jpeg_start_compress(&info, TRUE);

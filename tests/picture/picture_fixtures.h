@@ -19,9 +19,10 @@ struct JpegOptions {
     JpegColours colours = JpegColours::Rgb;
     int quality = 90;
     bool progressive = false;
-    // Chroma sampling of the colour JPEGs: 2 x 2 (4:2:0, the library's default), 2 x 1 or 1 x 1.
-    int lumaH = 2;
-    int lumaV = 2;
+    // Sampling factors of the first component (the luma, or the grey) against the others; 0 keeps
+    // the library's default: 2 x 2 in colour (4:2:0), 1 x 1 in grey.
+    int lumaH = 0;
+    int lumaV = 0;
     // Restart markers every this many MCUs, as many cameras write them; 0 for none.
     unsigned restartInterval = 0;
     // 1 to 8 writes an EXIF APP1 segment whose orientation tag holds it; 0 writes none.
