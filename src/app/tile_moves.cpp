@@ -52,13 +52,14 @@ void TForm1::slideTile(int32_t tileCol, int32_t tileRow, int32_t toCol, int32_t 
         // frames are reckoned in logical pixels; drawing maps them to the picture's device pixels.
         const QRect dirty = cellRect(tileCol, tileRow, tw, th) | cellRect(toCol, toRow, tw, th);
         grabTile(m_pictures, tileCol, tileRow);
+        FramePacer pacer;
         for (int32_t k = 1; k <= m_slideSteps; ++k) {
             const int32_t off = slideOffset(k, size, m_slideSteps);
             drawSlideFrame(m_pictures,
                            slideFrame(dir, tileCol, tileRow, toCol, toRow, tw, th, off));
             im->updateRect(m_pictures.shown, dirty);
             // The frame stays on the screen at least this long before the next.
-            if (m_slideDelay > 0) pauseFor(std::chrono::milliseconds(m_slideDelay));
+            if (m_slideDelay > 0) pacer.pause(std::chrono::milliseconds(m_slideDelay));
         }
     }
     moveTile(m_board, tileCol, tileRow, toCol, toRow);

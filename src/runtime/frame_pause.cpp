@@ -15,13 +15,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::microseconds;
 
-// How late this thread's sleeps wake, learned as it goes: it starts at a value measured on a busy
-// machine and follows what is seen, within bounds that keep both the spin and the risk small.
+// How late this thread's sleeps wake, learned as it goes: the median, tracked by a step up at each
+// wake-up later than the estimate and a step down at each other one, so that a rare wake-up
+// milliseconds late, which the slide's pacer makes up, hardly moves it. It starts at a value
+// measured on a busy machine and stays within bounds that keep both the spin and the risk small.
 constexpr microseconds kFirstLateness{60};
+constexpr microseconds kLatenessStep{4};
 constexpr microseconds kMinLateness{10};
 constexpr microseconds kMaxLateness{400};
 // The part of the pause left to the spin beyond the expected lateness.
-constexpr microseconds kSpinReserve{20};
+constexpr microseconds kSpinReserve{10};
 
 struct PauseState {
     bool slackLowered = false;
@@ -54,8 +57,7 @@ void sleepUntil(Clock::time_point when) {
 
 } // namespace
 
-void pauseFor(Clock::duration duration) {
-    const Clock::time_point end = Clock::now() + duration;
+void waitUntil(Clock::time_point end) {
     PauseState& state = tState;
     if (!state.slackLowered) {
         lowerTimerSlack();
@@ -64,13 +66,20 @@ void pauseFor(Clock::duration duration) {
     const Clock::time_point wake = end - state.lateness - kSpinReserve;
     if (Clock::now() < wake) {
         sleepUntil(wake);
-        // Follow the lateness seen, an eighth of the way each time.
         const Clock::duration late = Clock::now() - wake;
-        state.lateness += (late - state.lateness) / 8;
+        state.lateness += late > state.lateness ? kLatenessStep : -kLatenessStep;
         state.lateness = std::clamp<Clock::duration>(state.lateness, kMinLateness, kMaxLateness);
     }
     while (Clock::now() < end)
         std::this_thread::yield();
+}
+
+void FramePacer::pause(Clock::duration duration) {
+    const Clock::time_point due = m_timing.now() + duration - m_behind;
+    m_timing.waitUntil(due);
+    // A pause that is all catching up does not wait, and what it could not make up carries on.
+    m_behind =
+        std::clamp<Clock::duration>(m_timing.now() - due, Clock::duration::zero(), kMaxCatchUp);
 }
 
 } // namespace quilmo
