@@ -42,7 +42,7 @@ px() { awk -v f="$factor" -v v="$1" 'BEGIN { printf "%d", v * f + 0.5 }'; }
 # shoot NAME: starts the game on the settings in quilmo.dat, saves the window, presses Start (which
 # mixes the board) and saves the window again once the board has changed.
 shoot() {
-    local name=$1 wid menu
+    local name=$1 wid
     QT_SCALE_FACTOR=$factor "$quilmo" >"$work/game.log" 2>&1 &
     pid=$!
     wid=$(wait_window QUILMO) || { cat "$work/game.log" >&2; echo "The game did not come up." >&2; exit 1; }
@@ -56,18 +56,7 @@ shoot() {
         sleep 0.05
     done
     cp "$work/before.png" "$out/$name-solved-${factor}x.png"
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    # The Start button sits at the client area's top-left corner, under the menu bar, which ends
-    # where the white of the window begins, seen down a column between the button and "Speed:".
-    menu=$(import -window "$wid" -crop "1x$(px 60)+$(px 60)+0" -depth 8 txt:- |
-        awk -F'[,:]' '/#FFFFFF/ && !found { print $2; found = 1 }')
-    xdotool mousemove --sync $((X + $(px 25))) $((Y + menu + $(px 14))) click 1
-    deadline=$((SECONDS + 10))
-    until import -window "$wid" "$work/after.png" &&
-        ! compare -metric AE "$work/before.png" "$work/after.png" null: 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || { echo "Start did not mix the board." >&2; exit 1; }
-        sleep 0.05
-    done
+    press_start "$wid" "$work/before.png" "$work/after.png" "$factor" || exit 1
     cp "$work/after.png" "$out/$name-${factor}x.png"
     kill "$pid"
     wait_gone "$pid"

@@ -35,19 +35,7 @@ shoot() {
     wid=$(wait_window QUILMO) || { cat "$work/game.log" >&2; echo "The game did not come up." >&2; exit 1; }
     window_named quilmo >/dev/null && { echo "The game showed an error box." >&2; exit 1; }
     import -window "$wid" "$work/before.png"
-    eval "$(xdotool getwindowgeometry --shell "$wid")"
-    # The Start button sits at the client area's top-left corner, under the menu bar, which ends
-    # where the white of the window begins, seen down a column between the button and "Speed:".
-    local menu
-    menu=$(import -window "$wid" -crop 1x60+60+0 -depth 8 txt:- |
-        awk -F'[,:]' '/#FFFFFF/ { print $2; exit }')
-    xdotool mousemove --sync $((X + 25)) $((Y + menu + 14)) click 1
-    local deadline=$((SECONDS + 10))
-    until import -window "$wid" "$work/after.png" &&
-        ! compare -metric AE "$work/before.png" "$work/after.png" null: 2>/dev/null; do
-        [ "$SECONDS" -lt "$deadline" ] || { echo "Start did not mix the board." >&2; exit 1; }
-        sleep 0.05
-    done
+    press_start "$wid" "$work/before.png" "$work/after.png" || exit 1
     cp "$work/after.png" "$out/$name.png"
     kill "$pid"
     wait_gone "$pid"

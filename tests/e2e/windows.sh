@@ -32,3 +32,27 @@ wait_gone() {
         sleep 0.05
     done
 }
+
+# Presses the Start button of main window $1, drawn at $4 screen pixels a logical pixel (1 unless
+# given), then waits up to ten seconds for the window to differ from screenshot $2 (Start mixes the
+# board) and saves it as $3.
+press_start() {
+    # WINDOW to SCREEN: set by the eval of the window geometry below.
+    # shellcheck disable=SC2034
+    local wid=$1 before=$2 after=$3 factor=${4:-1} menu WINDOW X Y WIDTH HEIGHT SCREEN
+    local at60 at25 at14
+    read -r at60 at25 at14 < <(awk -v f="$factor" \
+        'BEGIN { printf "%d %d %d\n", 60 * f + 0.5, 25 * f + 0.5, 14 * f + 0.5 }')
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    # The Start button sits at the client area's top-left corner, under the menu bar, which ends
+    # where the white of the window begins, seen down a column between the button and "Speed:".
+    menu=$(import -window "$wid" -crop "1x$at60+$at60+0" -depth 8 txt:- |
+        awk -F'[,:]' '/#FFFFFF/ && !found { print $2; found = 1 }')
+    xdotool mousemove --sync $((X + at25)) $((Y + menu + at14)) click 1
+    local deadline=$((SECONDS + 10))
+    until import -window "$wid" "$after" &&
+        ! compare -metric AE "$before" "$after" null: 2>/dev/null; do
+        [ "$SECONDS" -lt "$deadline" ] || { echo "Start did not mix the board." >&2; return 1; }
+        sleep 0.05
+    done
+}
