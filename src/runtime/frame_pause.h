@@ -25,7 +25,8 @@ public:
     // Where the pacer reads the time and how it waits: the real clock and waitUntil, or a
     // simulated pair in tests.
     struct Timing {
-        Clock::time_point (*now)() = Clock::now;
+        // Through a lambda: the standard library's functions are not promised an address.
+        Clock::time_point (*now)() = [] { return Clock::now(); };
         void (*waitUntil)(Clock::time_point) = quilmo::waitUntil;
     };
 
