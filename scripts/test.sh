@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test with ctest: first the Release
 # build (unit, window and end-to-end tests, and a short smoke run of each benchmark), then the
-# same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then, where clang is
+# same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then the Qt-free core
+# built and tested on its own, then, where clang is
 # installed, each fuzz target for 30 s (build-fuzz; scripts/fuzz.sh runs them longer).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -20,6 +21,13 @@ echo "== sanitizer build =="
 ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --label-exclude e2e
 echo "== release build =="
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+
+# The Qt-free core on its own, as a build without the windows has it.
+cmake -S "$root" -B "$root/build-core" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILMO_WITH_QT=OFF \
+    -DQUILMO_WERROR=ON >/dev/null
+cmake --build "$root/build-core" -j "$jobs"
+echo "== core-only build =="
+ctest --test-dir "$root/build-core" --output-on-failure -j "$jobs"
 
 clang=$(command -v clang++-14 || true)
 if [ -n "$clang" ]; then
