@@ -14,7 +14,7 @@
 namespace quilmo::test {
 namespace {
 
-class Playback : public AppTest {
+class SolvePlaybackWindow : public AppTest {
 protected:
     TForm1& startNumbers(int rows, int cols) {
         writeNumbersSettings(rows, cols, 0); // fastest: 3 frames, no pause
@@ -35,7 +35,7 @@ protected:
     static QString solverLine(const TForm1& f) { return f.solcL->text() + f.soltL->text(); }
 };
 
-TEST_F(Playback, PlaysTheCompactedPlanMoveByMove) {
+TEST_F(SolvePlaybackWindow, PlaysTheCompactedPlanMoveByMove) {
     TForm1& f = startNumbers(3, 3);
     setPosition(f, {{4, 1, 2}, {7, 5, 3}, {8, 6, 0}});
     f.SolveClick();
@@ -74,7 +74,7 @@ TEST_F(Playback, PlaysTheCompactedPlanMoveByMove) {
     EXPECT_TRUE(f.tml->isHidden());
 }
 
-TEST_F(Playback, PauseKeepsThePlaceAndContinueGoesOn) {
+TEST_F(SolvePlaybackWindow, PauseKeepsThePlaceAndContinueGoesOn) {
     TForm1& f = startNumbers(4, 4);
     RandomEngine random(77);
     mixTiles(f.board(), 2000, random);
@@ -111,7 +111,7 @@ TEST_F(Playback, PauseKeepsThePlaceAndContinueGoesOn) {
     EXPECT_EQ(f.board().blankRow, from18.row);
 }
 
-TEST_F(Playback, ASolvedBoardEndsAtTheFirstTick) {
+TEST_F(SolvePlaybackWindow, ASolvedBoardEndsAtTheFirstTick) {
     TForm1& f = startNumbers(4, 4);
     f.SolveClick();
     f.mvtm->stop();
@@ -123,7 +123,7 @@ TEST_F(Playback, ASolvedBoardEndsAtTheFirstTick) {
     EXPECT_FALSE(f.im->isEnabled());
 }
 
-TEST_F(Playback, NewWhilePausedStopsTheSolve) {
+TEST_F(SolvePlaybackWindow, NewWhilePausedStopsTheSolve) {
     TForm1& f = startNumbers(3, 4);
     f.mixTiles();
     f.SolveClick();
@@ -145,7 +145,7 @@ TEST_F(Playback, NewWhilePausedStopsTheSolve) {
     EXPECT_TRUE(f.im->isEnabled());
 }
 
-TEST_F(Playback, AfterTheEndTheBoardWaitsForANewGame) {
+TEST_F(SolvePlaybackWindow, AfterTheEndTheBoardWaitsForANewGame) {
     TForm1& f = startNumbers(2, 2);
     f.mixTiles();
     f.SolveClick();
@@ -161,7 +161,7 @@ TEST_F(Playback, AfterTheEndTheBoardWaitsForANewGame) {
 }
 
 // The real timer drives the whole solve through the event loop.
-TEST_F(Playback, TheTimerPlaysTheSolveToTheEnd) {
+TEST_F(SolvePlaybackWindow, TheTimerPlaysTheSolveToTheEnd) {
     TForm1& f = startNumbers(5, 5);
     f.mixTiles();
     f.SolveClick();
@@ -176,7 +176,7 @@ TEST_F(Playback, TheTimerPlaysTheSolveToTheEnd) {
     EXPECT_FALSE(f.mvtm->isActive()) << "the end of the solve stops the playback timer";
 }
 
-TEST_F(Playback, MixAgainKeepsTheGameIdle) {
+TEST_F(SolvePlaybackWindow, MixAgainKeepsTheGameIdle) {
     TForm1& f = startNumbers(4, 4);
     f.MixClick();
     EXPECT_FALSE(isSolved(f.board()));
@@ -185,7 +185,7 @@ TEST_F(Playback, MixAgainKeepsTheGameIdle) {
     EXPECT_FALSE(f.gameOn());
 }
 
-TEST_F(Playback, SourceCommandsRebuildAndSwitchTicks) {
+TEST_F(SolvePlaybackWindow, SourceCommandsRebuildAndSwitchTicks) {
     TForm1& f = startNumbers(3, 3);
     f.mixTiles();
     f.Numbers->trigger(); // as the menu does it, through the error guard
