@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 
 #include <functional>
@@ -176,6 +177,139 @@ TEST_F(CommandEffects, StartBeginsEachGameFromZero) {
     EXPECT_EQ(f.tml->text(), "00:00");
     tick(f, 1);
     EXPECT_EQ(f.tml->text(), "00:01") << "not the old game's time";
+}
+
+// Each menu item and button pressed as the player presses it, through the action or the button
+// the window shows, so that the wiring from control to command is tested as well as the command.
+struct Press {
+    const char* name;
+    // Brings the game to the state the press is made in.
+    std::function<void(TForm1&)> before;
+    // The action or button, by its object name.
+    const char* control;
+    // Checks the press's effect.
+    std::function<void(TForm1&)> effect;
+};
+
+TEST_F(CommandEffects, EachControlReachesItsCommand) {
+    auto timerRuns = [](TForm1& f, const char* name) {
+        const auto* timer = f.findChild<QTimer*>(QString::fromLatin1(name));
+        return timer && timer->isActive();
+    };
+    auto press = [](TForm1& f, const char* control) {
+        if (auto* button = f.findChild<QPushButton*>(QString::fromLatin1(control))) {
+            button->click();
+            return true;
+        }
+        auto* action = f.findChild<QAction*>(QString::fromLatin1(control));
+        if (!action) return false;
+        action->trigger();
+        return true;
+    };
+    auto actionText = [](TForm1& f, const char* name) {
+        return f.findChild<QAction*>(QString::fromLatin1(name))->text().toStdString();
+    };
+    auto startSolve = [&](TForm1& f) {
+        f.MixClick();
+        ASSERT_TRUE(press(f, "Solve"));
+        ASSERT_TRUE(timerRuns(f, "mvtm"));
+    };
+    const std::vector<Press> presses = {
+        {"Start begins a timed game", [](TForm1&) {}, "tml",
+         [&](TForm1& f) {
+             EXPECT_TRUE(f.gameOn());
+             EXPECT_TRUE(timerRuns(f, "tm"));
+             EXPECT_EQ(f.tml->text(), "00:00");
+             EXPECT_FALSE(isSolved(f.board()));
+         }},
+        {"Start again pauses the clock", [&](TForm1& f) { press(f, "tml"); }, "tml",
+         [&](TForm1& f) {
+             EXPECT_TRUE(f.gameOn());
+             EXPECT_FALSE(timerRuns(f, "tm"));
+         }},
+        {"Solve plays the solution", [](TForm1& f) { f.MixClick(); }, "Solve",
+         [&](TForm1& f) {
+             EXPECT_EQ(f.solveState(), 1);
+             EXPECT_TRUE(timerRuns(f, "mvtm"));
+             EXPECT_EQ(actionText(f, "Solve"), "Pause");
+         }},
+        {"Pause stops the playback", startSolve, "Solve",
+         [&](TForm1& f) {
+             EXPECT_EQ(f.solveState(), -1);
+             EXPECT_FALSE(timerRuns(f, "mvtm"));
+             EXPECT_EQ(actionText(f, "Solve"), "Continue");
+         }},
+        {"Continue plays on",
+         [&](TForm1& f) {
+             startSolve(f);
+             press(f, "Solve");
+         },
+         "Solve",
+         [&](TForm1& f) {
+             EXPECT_EQ(f.solveState(), 1);
+             EXPECT_TRUE(timerRuns(f, "mvtm"));
+             EXPECT_EQ(actionText(f, "Solve"), "Pause");
+         }},
+        {"Show Best Time opens the view look",
+         // After the edit look, so that the view look has to be set, not left.
+         [&](TForm1& f) { press(f, "HighScores1"); }, "ShowHighScores1",
+         [&](TForm1& f) {
+             EXPECT_TRUE(hsForm->isVisible());
+             EXPECT_TRUE(hsForm->warningST->isHidden());
+             EXPECT_FALSE(f.editBest());
+         }},
+        {"Best Time opens the edit look", [&](TForm1& f) { press(f, "ShowHighScores1"); },
+         "HighScores1",
+         [&](TForm1& f) {
+             EXPECT_TRUE(hsForm->isVisible());
+             EXPECT_FALSE(hsForm->warningST->isHidden());
+             EXPECT_TRUE(f.editBest());
+         }},
+        {"Show Image opens the whole picture", [](TForm1&) {}, "ShowImage",
+         [&](TForm1& f) {
+             EXPECT_TRUE(f.imageShown());
+             EXPECT_TRUE(imageForm->isVisible());
+         }},
+        {"Mix again ends a timed game", [&](TForm1& f) { press(f, "tml"); }, "Mix",
+         [&](TForm1& f) {
+             EXPECT_FALSE(f.gameOn());
+             EXPECT_FALSE(timerRuns(f, "tm"));
+             EXPECT_EQ(f.tml->text(), "Start");
+             EXPECT_FALSE(isSolved(f.board()));
+         }},
+        {"New starts over on a solved board", [](TForm1& f) { f.MixClick(); }, "new",
+         [](TForm1& f) { EXPECT_TRUE(isSolved(f.board())); }},
+        {"Exit writes the settings",
+         [this](TForm1& f) {
+             f.findChild<QSlider*>(QStringLiteral("sltbar"))->setValue(17);
+             writeFile("quilmo.dat", "");
+         },
+         "Exit",
+         [this](TForm1&) { EXPECT_EQ(readFile("quilmo.dat"), "file\r\n" + picture + "\r\n3\r\n3\r\n17\r\n"); }},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(p.name);
+        TForm1& f = startOnPicture();
+        p.before(f);
+        ASSERT_TRUE(press(f, p.control)) << "no control named " << p.control;
+        p.effect(f);
+        EXPECT_TRUE(dialogs.errors.empty());
+    }
+}
+
+TEST_F(CommandEffects, ANewBestAfterBestTimeSettingsShowsTheViewLook) {
+    TForm1& f = startOnPicture();
+    f.findChild<QAction*>(QStringLiteral("HighScores1"))->trigger();
+    ASSERT_FALSE(hsForm->warningST->isHidden());
+    hsForm->hide();
+    dialogs.inputAnswers = {"Ann", "quick"};
+    finishAGame(f);
+    ASSERT_EQ(dialogs.inputs.size(), 2u) << "not a new best";
+    EXPECT_TRUE(hsForm->isVisible());
+    EXPECT_TRUE(hsForm->warningST->isHidden());
+    for (int slot = 1; slot <= ThsForm::kSlots; ++slot)
+        for (int column = 2; column <= ThsForm::kColumns; ++column)
+            EXPECT_TRUE(hsForm->cell(slot, column)->isEnabled()) << slot << "," << column;
 }
 
 } // namespace
