@@ -79,12 +79,14 @@ TEST_F(SolvePlaybackWindow, PauseKeepsThePlaceAndContinueGoesOn) {
     RandomEngine random(77);
     mixTiles(f.board(), 2000, random);
     f.redrawBoard();
-    f.SolveClick();
-    f.mvtm->stop();
+    f.Solve->trigger();
     ASSERT_GT(f.solver().solutionLength(), 20);
+    // Ticks made by hand while the playback timer runs, so that Pause has a running timer to stop.
+    ASSERT_TRUE(f.mvtm->isActive());
     for (int i = 0; i < 17; ++i)
         f.mvtmTimer();
-    f.SolveClick();
+    ASSERT_TRUE(f.mvtm->isActive());
+    f.Solve->trigger();
     EXPECT_EQ(f.solveState(), -1);
     EXPECT_EQ(f.Solve->text(), "Continue");
     EXPECT_FALSE(f.mvtm->isActive());
@@ -99,7 +101,7 @@ TEST_F(SolvePlaybackWindow, PauseKeepsThePlaceAndContinueGoesOn) {
     EXPECT_EQ(f.im->cursor().shape(), Qt::ArrowCursor);
     EXPECT_EQ(std::memcmp(f.board().cells, paused.cells, sizeof paused.cells), 0);
 
-    f.SolveClick();
+    f.Solve->trigger();
     EXPECT_EQ(f.solveState(), 1);
     EXPECT_EQ(f.Solve->text(), "Pause");
     EXPECT_TRUE(f.mvtm->isActive());
