@@ -47,12 +47,28 @@ const Mix kMixes[] = {
     {"short walk", [](int32_t rows, int32_t cols) { return rows + cols + 1; }},
 };
 
+// The column counts planned for each row count. The sanitizers make each plan many times slower,
+// so their build plans a sample of every row: the narrowest, the widest and the square shape, and
+// one that moves from row to row; the Release build plans every shape.
+std::vector<int32_t> columnsFor([[maybe_unused]] int32_t rows) {
+#ifdef QUILMO_SAMPLE_SHAPES
+    const std::set<int32_t> cols{kMinSide, kMinSide + 1, rows, kMaxSide,
+                                 kMinSide + (rows * 7) % (kMaxSide - kMinSide + 1)};
+    return {cols.begin(), cols.end()};
+#else
+    std::vector<int32_t> cols;
+    for (int32_t c = kMinSide; c <= kMaxSide; ++c)
+        cols.push_back(c);
+    return cols;
+#endif
+}
+
 class PlannerAllShapes : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(PlannerAllShapes, MixedPositionsAreSolvedByLegalMoves) {
     const int32_t rows = GetParam();
     const auto solver = std::make_unique<Solver>();
-    for (int32_t cols = kMinSide; cols <= kMaxSide; ++cols) {
+    for (const int32_t cols : columnsFor(rows)) {
         for (const Mix& mix : kMixes) {
             SCOPED_TRACE(shapeName(rows, cols) + ", " + mix.name);
             const uint32_t seed = static_cast<uint32_t>(1000 * rows + cols);
