@@ -12,33 +12,10 @@ void resetBoard(Board& board) {
     board.blankRow = board.rows;
 }
 
-void stepBlank(Board& board, int32_t draw) {
-    int32_t r = board.blankRow;
-    int32_t c = board.blankCol;
-    switch (draw) {
-    case 0:
-        r = r - 1 < 1 ? 2 : r - 1;
-        break;
-    case 1:
-        r = r + 1 > board.rows ? board.rows - 1 : r + 1;
-        break;
-    case 2:
-        c = c - 1 < 1 ? 2 : c - 1;
-        break;
-    default:
-        c = c + 1 > board.cols ? board.cols - 1 : c + 1;
-        break;
-    }
-    board.at(board.blankRow, board.blankCol) = board.at(r, c);
-    board.at(r, c) = 0;
-    board.blankRow = r;
-    board.blankCol = c;
-}
-
 void mixTiles(Board& board, int32_t steps, RandomEngine& random) {
     // The walk is branch-free (the direction is random, so branches would mispredict half the
     // time) and keeps the blank in registers; each 32-bit draw yields sixteen uniform 2-bit
-    // directions. Same reflection as stepBlank.
+    // directions. A step that would leave the grid goes the other way instead.
     static constexpr int32_t kRowStep[4] = {-1, 1, 0, 0};
     static constexpr int32_t kColStep[4] = {0, 0, -1, 1};
     int32_t* cells = &board.cells[0][0];

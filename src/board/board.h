@@ -49,9 +49,6 @@ void resetBoard(Board& board);
 // would leave the grid reflected into the opposite one. Does nothing when steps <= 0.
 void mixTiles(Board& board, int32_t steps, RandomEngine& random);
 
-// One step of the walk for a given draw 0..3 (up, down, left, right), reflected at the edges.
-void stepBlank(Board& board, int32_t draw);
-
 // True when cells 1..N-1 hold 1..N-1 in row-major order.
 bool isSolved(const Board& board);
 

@@ -1,5 +1,7 @@
 #include "board/board.h"
 
+#include "blank_step.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +10,8 @@
 
 namespace quilmo {
 namespace {
+
+using test::stepBlank;
 
 Board makeBoard(int32_t rows, int32_t cols) {
     Board b;

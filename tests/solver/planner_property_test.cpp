@@ -14,6 +14,7 @@
 
 #include "solver/solver.h"
 #include "solver_test_support.h"
+#include "blank_step.h"
 
 namespace quilmo::test {
 namespace {
