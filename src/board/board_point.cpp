@@ -1,6 +1,6 @@
 #include "board/board_point.h"
 
-#include "board/slide_geometry.h"
+#include "runtime/rect.h"
 
 namespace quilmo {
 

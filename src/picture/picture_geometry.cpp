@@ -1,6 +1,6 @@
 #include "picture/picture_geometry.h"
 
-#include "board/slide_geometry.h"
+#include "runtime/rect.h"
 
 #include <algorithm>
 #include <cmath>
