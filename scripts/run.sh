@@ -11,7 +11,11 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 bash "$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# A new build folder gets the game and its package only, so that making the package builds no
+# test or benchmark; scripts/test.sh turns them on in the same folder, and this leaves them so.
+options=()
+[ -e "$root/build/CMakeCache.txt" ] || options=(-DQUILMO_BUILD_TESTS=OFF -DQUILMO_BUILD_BENCHMARKS=OFF)
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}" >/dev/null
 cmake --build "$root/build" --target quilmo_launcher
 
 # Earlier builds kept the two files in build/play; they move to the player's folder once.

@@ -10,7 +10,8 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 bash "$root/scripts/install-deps.sh" --test
 
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILMO_WERROR=ON >/dev/null
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILMO_WERROR=ON \
+    -DQUILMO_BUILD_TESTS=ON -DQUILMO_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$root/build" -j "$jobs"
 
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILMO_SANITIZE=ON -DQUILMO_WERROR=ON \

@@ -195,6 +195,11 @@ TEST(AboutBox, EscapeDoesNotCloseButEnterAndOkDo) {
     EXPECT_FALSE(box.isVisible()) << "the close box still closes it";
 }
 
+TEST(AboutBox, NamesTheProjectVersion) {
+    TAboutBox box;
+    EXPECT_EQ(box.Version->text(), QStringLiteral("Version " QUILMO_PROJECT_VERSION));
+}
+
 TEST(AboutBox, CentredWhenShownAndOnlyRaisedWhenAlreadyOpen) {
     QWidget owner;
     auto* box = new TAboutBox(&owner);

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a built tree, checks its contents, its desktop entry and AppStream
-# data, lets lintian judge it, then starts the game from an unpacked copy with a new player's home
-# and again with a picture, as a file manager's Open With does. Run under with-xvfb.sh.
-#   package_test.sh path/to/build
+# Builds the Debian package from a built tree, checks its contents, version, licence, desktop
+# entry and AppStream data, lets lintian judge it, then starts the game from an unpacked copy with a
+# new player's home and again with a picture, as a file manager's Open With does. Run under
+# with-xvfb.sh.
+#   package_test.sh path/to/build project-version
 set -euo pipefail
 build=$(realpath "$1")
+project_version=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=tests/e2e/windows.sh
 source "$here/../e2e/windows.sh"
@@ -45,6 +47,9 @@ for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6 libjpeg62-
     grep -qx "$library" <<<"$names" || fail "Depends lacks $library: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
+# Wayland sessions get Qt's own platform plugin rather than XWayland.
+recommends=$(dpkg-deb -f "$deb" Recommends | sed 's/([^)]*)//g; s/ //g' | tr ',|' '\n')
+grep -qx qt6-wayland <<<"$recommends" || fail "Recommends lacks qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
 echo "package: $(basename "$deb"), installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
 echo "depends: $depends"
 
@@ -53,27 +58,54 @@ dpkg-deb -x "$deb" "$root"
 for file in usr/games/quilmo usr/libexec/quilmo/quilmo; do
     [ -x "$root/$file" ] || fail "$file is missing or not executable"
     file -b "$root/$file" | grep -q ', stripped' || fail "$file is not stripped"
+    # Debian's hardening: relocations read-only and bound at start, position-independent.
+    # (Whole outputs are kept: grep -q ending a pipe early would fail it under pipefail.)
+    dynamic=$(readelf -d "$root/$file")
+    grep -q 'FLAGS_1.*NOW.*PIE' <<<"$dynamic" || fail "$file is not a PIE bound now"
+    grep -q GNU_RELRO <<<"$(readelf -l "$root/$file")" || fail "$file has no read-only relocations"
+    symbols=$(nm -D "$root/$file")
+    for symbol in __stack_chk_fail __snprintf_chk; do
+        grep -q " U $symbol@" <<<"$symbols" || fail "$file does not use $symbol: built without Debian's flags?"
+    done
 done
 appdata=("$root"/usr/share/metainfo/*.metainfo.xml)
 for file in usr/share/applications/quilmo.desktop "${appdata[0]#"$root/"}" \
-    usr/share/icons/hicolor/scalable/apps/quilmo.svg usr/share/icons/hicolor/48x48/apps/quilmo.png \
-    usr/share/icons/hicolor/128x128/apps/quilmo.png usr/share/icons/hicolor/256x256/apps/quilmo.png \
+    usr/share/icons/hicolor/scalable/apps/quilmo.svg \
     usr/share/man/man6/quilmo.6.gz usr/share/doc/quilmo/copyright usr/share/doc/quilmo/changelog.gz; do
     [ -f "$root/$file" ] || fail "$file is missing from the package"
 done
-for size in 48 128 256; do
+for size in 16 24 32 48 128 256; do
+    [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/quilmo.png" ] || fail "no ${size}x${size} icon"
     [ "$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x${size}/apps/quilmo.png")" = "${size}x${size}" ] ||
         fail "the ${size}x${size} icon has another size"
 done
 
 desktop-file-validate "$root/usr/share/applications/quilmo.desktop" || fail "the desktop entry is not valid"
 appstreamcli validate --no-net "${appdata[0]}" || fail "the AppStream data are not valid"
-# The release the AppStream data name is this package's version.
+# One version everywhere: the package, its changelog, the manual page and the AppStream release.
 version=$(dpkg-deb -f "$deb" Version)
+[ "$version" = "$project_version" ] || fail "the package is version $version, the project $project_version"
+zcat "$root/usr/share/doc/quilmo/changelog.gz" | head -1 | grep -q "^quilmo ($version) " ||
+    fail "the changelog does not start with version $version"
+zcat "$root/usr/share/man/man6/quilmo.6.gz" | grep -q "^\.TH QUILMO 6 .*\"Quilmo $version\"" ||
+    fail "the manual page does not name version $version"
 grep -q "<release version=\"$version\"" "${appdata[0]}" || fail "the AppStream data lack release $version"
 
+# A free licence, said where packagers and software centres look for it.
+grep -qx 'License: GPL-3+' "$root/usr/share/doc/quilmo/copyright" || fail "the copyright file names no GPL-3+"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "${appdata[0]}" ||
+    fail "the AppStream data give no project_license GPL-3.0-or-later"
+grep -q '<metadata_license>FSFAP</metadata_license>' "${appdata[0]}" ||
+    fail "the AppStream data give no metadata_license FSFAP"
+
+# Not a single tag, down to pedantic, informational and experimental ones.
 echo "== lintian"
-lintian --fail-on error --display-info "$deb" || fail "lintian found errors"
+lintian --pedantic -I -E "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian failed"; }
+# Its only other output is a note when it runs as root.
+if grep -v 'running with root privileges' "$work/lintian.log" | grep -q .; then
+    cat "$work/lintian.log" >&2
+    fail "lintian found tags"
+fi
 
 # A new player's home: the window comes up with no error box, and the data folder holds the new
 # player's two files.
