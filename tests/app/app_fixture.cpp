@@ -76,4 +76,22 @@ TForm1& AppTest::start(uint32_t seed) {
     return *form;
 }
 
+void AppTest::tick(TForm1& f, double seconds) {
+    clockNow += seconds * kSecond;
+    f.tmTimer();
+}
+
+void AppTest::oneMoveFromSolved(TForm1& f) {
+    Board& b = f.board();
+    resetBoard(b);
+    moveTile(b, b.cols - 1, b.rows, b.cols, b.rows);
+    f.redrawBoard();
+}
+
+void AppTest::finishingClick(TForm1& f) {
+    const Board& b = f.board();
+    const QPoint centre = cellCentre(f, b.blankCol + 1, b.blankRow);
+    f.imMouseDown(Qt::LeftButton, {}, centre.x(), centre.y());
+}
+
 } // namespace quilmo::test

@@ -56,6 +56,9 @@ public:
     std::vector<std::string> pictureAnswers;
 };
 
+// One second of the time of day the window reads, which counts in days.
+constexpr double kSecond = 1.0 / 86400.0;
+
 // What `shown` must hold for a board: every cell redrawn from `source`, with the grid lines.
 QImage expectedShown(const Pictures& pictures, const Board& board);
 
@@ -81,6 +84,13 @@ protected:
 
     // Starts the main window as the program does (hidden), with a fixed random seed.
     TForm1& start(uint32_t seed = 1);
+
+    // Moves the time of day on by `seconds` and lets the clock tick once.
+    void tick(TForm1& f, double seconds);
+    // Leaves the board one move from solved: the tile left of the blank slid right.
+    static void oneMoveFromSolved(TForm1& f);
+    // Clicks the tile that completes the picture of a board one move from solved.
+    static void finishingClick(TForm1& f);
 
     QTemporaryDir dir;
     QString oldDir;

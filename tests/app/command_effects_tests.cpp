@@ -22,8 +22,6 @@
 namespace quilmo::test {
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
-
 struct Command {
     const char* name;
     std::function<void(TForm1&)> run;
@@ -60,23 +58,13 @@ protected:
         AppTest::TearDown();
     }
 
-    void tick(TForm1& f, double seconds) {
-        clockNow += seconds * kSecond;
-        f.tmTimer();
-    }
-
     // Plays a timed game to its end: Start, then the board solved but for one move, which the
     // player makes.
     void finishAGame(TForm1& f) {
         f.tml->click();
         tick(f, 7);
-        Board& b = f.board();
-        resetBoard(b);
-        moveTile(b, b.cols - 1, b.rows, b.cols, b.rows);
-        f.redrawBoard();
-        const int tw = f.pictures().tileWidth;
-        const int th = f.pictures().tileHeight;
-        f.imMouseDown(Qt::LeftButton, {}, b.blankCol * tw + tw / 2, (b.blankRow - 1) * th + th / 2);
+        oneMoveFromSolved(f);
+        finishingClick(f);
     }
 
     // The commands that set up a fresh game, with the answers their dialogs get.

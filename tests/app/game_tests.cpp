@@ -19,8 +19,6 @@
 namespace quilmo::test {
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
-
 // Runs the event loop until the timer fires (after the window's own handler) or the deadline.
 bool waitForTimeout(QTimer& timer, int deadlineMs) {
     QEventLoop loop;
@@ -50,26 +48,6 @@ protected:
         form.reset();
         hsForm.reset();
         AppTest::TearDown();
-    }
-
-    // Leaves the board one move from solved: the tile left of the blank slid right.
-    static void oneMoveFromSolved(TForm1& f) {
-        Board& b = f.board();
-        resetBoard(b);
-        moveTile(b, b.cols - 1, b.rows, b.cols, b.rows);
-        f.redrawBoard();
-    }
-
-    // Clicks the tile that completes the picture.
-    static void finishingClick(TForm1& f) {
-        const int tw = f.pictures().tileWidth;
-        const Board& b = f.board();
-        f.imMouseDown(Qt::LeftButton, {}, b.blankCol * tw + tw / 2, (b.blankRow - 1) * tw + tw / 2);
-    }
-
-    void tick(TForm1& f, double seconds) {
-        clockNow += seconds * kSecond;
-        f.tmTimer();
     }
 
     std::unique_ptr<ThsForm> hsForm;
@@ -202,8 +180,7 @@ TEST_F(Game, ANewBestTimeAsksForANameAndWritesTheFile) {
     TForm1& f = startGame(2, 2);
     f.tml->click();
     oneMoveFromSolved(f);
-    clockNow += 42.4 * kSecond;
-    f.tmTimer();
+    tick(f, 42.4);
     dialogs.inputAnswers = {"Ann"}; // the comment box is cancelled: "-"
     finishingClick(f);
     ASSERT_EQ(dialogs.messages.size(), 1u);

@@ -321,7 +321,6 @@ TEST_F(StartUp, AWindowWithoutAPictureStillTakesCommands) {
 // up a game, Start pauses it and the restore counts on, or a finished game would record only the
 // time played before the pause.
 TEST_F(StartUp, AfterAStartUpThatStoppedEarlyARestoreResumesTheClock) {
-    constexpr double kSecond = 1.0 / 86400.0;
     const std::string badPicture = "file\r\n" + path("none.jpg") + "\r\n3\r\n3\r\n0\r\n";
     for (const bool noSettings : {true, false}) {
         SCOPED_TRACE(noSettings ? "no settings file" : "a picture that cannot be read");
@@ -332,8 +331,7 @@ TEST_F(StartUp, AfterAStartUpThatStoppedEarlyARestoreResumesTheClock) {
         f.show();
         f.NumbersClick();
         f.tml->click();
-        clockNow += 5 * kSecond;
-        f.tmTimer();
+        tick(f, 5);
         ASSERT_EQ(f.tml->text(), "00:05");
         f.tml->click(); // pause
         ASSERT_TRUE(f.isMinimized());
@@ -342,8 +340,7 @@ TEST_F(StartUp, AfterAStartUpThatStoppedEarlyARestoreResumesTheClock) {
         f.showNormal();
         QCoreApplication::processEvents();
         EXPECT_TRUE(f.tm->isActive()) << "the clock goes on after the restore";
-        clockNow += 2 * kSecond;
-        f.tmTimer();
+        tick(f, 2);
         EXPECT_EQ(f.tml->text(), "00:07");
         f.hide();
     }

@@ -31,8 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kSecond = 1.0 / 86400.0;
-
 // The files as they stand before the fault. Both differ from anything the game writes (a blank
 // before the speed, a "-" for a time, a line too many), so a write that went through shows.
 const std::string kOldSettings = "numbers\r\n\r\n2\r\n2\r\n 0\r\nold\r\n";
@@ -164,8 +162,7 @@ protected:
             resetBoard(b);
             moveTile(b, b.cols - 1, b.rows, b.cols, b.rows);
             f.redrawBoard();
-            clockNow += 42 * kSecond;
-            f.tmTimer();
+            tick(f, 42);
         }
         return f;
     }
