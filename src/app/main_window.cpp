@@ -186,6 +186,7 @@ void TForm1::createControls() {
 
     // A picture handed over while Image's File is out of reach looks again this often.
     m_pictureRetry = new QTimer(this);
+    m_pictureRetry->setObjectName(QStringLiteral("pictureRetry"));
     m_pictureRetry->setSingleShot(true);
     m_pictureRetry->setInterval(200);
     connect(m_pictureRetry, &QTimer::timeout, this, &TForm1::openWaitingPicture);
