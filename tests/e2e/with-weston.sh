@@ -25,9 +25,10 @@ export XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=quilmo-test
 # Pixman draws the windows, so the compositor needs no graphics device; no config file, and no
-# idle time-out that could blank the output mid-test.
+# idle time-out that could blank the output mid-test; --debug lets weston-screenshooter take
+# pictures of the output.
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --use-pixman --width=1600 \
-    --height=1200 --no-config --idle-time=0 --log="$tmp/weston.log" &
+    --height=1200 --no-config --idle-time=0 --debug --log="$tmp/weston.log" &
 weston_pid=$!
 for _ in $(seq 1 200); do
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
