@@ -106,9 +106,13 @@ int main(int argc, char* argv[]) {
     form1.setAboutBox(&aboutBox);
     form1.setHsForm(&hsForm);
 
+    // The picture this start came with opens once start-up is over, as a chosen one would, and
+    // before the window shows, so that it comes up on that picture.
+    if (!request.picture.empty()) {
+        form1.openPictureWhenReady(request.picture);
+        form1.openWaitingPicture();
+    }
     form1.show();
-    // The picture this start came with opens once start-up is over, as a chosen one would.
-    if (!request.picture.empty()) form1.openPictureWhenReady(request.picture);
     single.setReceiver([&form1](const quilmo::GameRequest& later) {
         form1.comeToFront(later.activationToken);
         if (!later.picture.empty()) form1.openPictureWhenReady(later.picture);

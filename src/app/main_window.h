@@ -140,6 +140,8 @@ public:
     // replaces one still waiting.
     void openPictureWhenReady(const std::string& path);
     bool pictureWaiting() const { return m_pendingPicture.has_value(); }
+    // Opens the waiting picture now when Image's File could be chosen now; else it waits on.
+    void openWaitingPicture();
     // Another start of the game asked for it: the main window comes to the front, restored when
     // minimised with the same restore as after a pause. `activationToken` is the desktop's leave
     // for the window to take the focus, when the other start had one.
@@ -211,7 +213,6 @@ private:
     // The one picture file a drag carries, when the window can take it now.
     std::optional<std::string> droppablePicture(const QMimeData* data) const;
     void closeImageForm();
-    void openWaitingPicture();
     void showTitle();
     void abandonSolve();
     void returnToIdle();
