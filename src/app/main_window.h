@@ -53,6 +53,7 @@ struct AppServices {
 //   tile_moves.cpp           clicks on the board, the slide animation, the speed bar
 //   solve_playback.cpp       Solve, Pause and Continue, the playback timer
 //   clock_and_best_times.cpp the clock on the Start button, finishing a game, the best times
+// main_window.cpp also holds the restore after a pause and coming to the front for another start.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
