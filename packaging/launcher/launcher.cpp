@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -189,7 +190,10 @@ void showInErrorBox(const std::string& text) {
     const pid_t child = ::fork();
     if (child < 0) return;
     if (child == 0) {
-        // Whatever the toolkit says about a display it cannot reach is noise after the reason.
+        // Whatever the toolkit says about a display it cannot reach is noise after the reason,
+        // and so would be a core file of its abort in the player's folder.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
         const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
         if (null >= 0) {
             ::dup2(null, STDOUT_FILENO);

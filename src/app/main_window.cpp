@@ -317,9 +317,21 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::restoreAfterPause() {
     m_awaitingRestore = false;
     m_hiddenSincePause = false;
-    for (const QPointer<QWidget>& window : std::exchange(m_pausedWindows, {}))
-        if (window && window->isVisible() && window->isMinimized()) window->showNormal();
+    for (const QPointer<QWidget>& window : std::exchange(m_pausedWindows, {})) {
+        if (!window || !window->isVisible()) continue;
+        if (window->isMinimized()) window->showNormal();
+        showAgain(*window);
+    }
     if (m_restoreBound) handle([this] { backAgain(); });
+}
+
+// A Wayland window cannot ask to leave the compositor's minimised state; one the compositor
+// keeps hidden is mapped anew, and so shown again.
+void TForm1::showAgain(QWidget& window) {
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
+    if (!window.windowHandle() || window.windowHandle()->isExposed()) return;
+    window.hide();
+    window.show();
 }
 
 void TForm1::backWithoutRestore() {
@@ -348,17 +360,13 @@ void TForm1::comeToFront(const QByteArray& activationToken) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
     else
         backWithoutRestore();
-    // A Wayland window cannot ask to leave the compositor's minimised state; mapped anew, it is
-    // shown again.
-    if (QGuiApplication::platformName() == QLatin1String("wayland") && windowHandle() &&
-        !windowHandle()->isExposed()) {
-        hide();
-        show();
-    }
+    showAgain(*this);
     show();
     raise();
-    // Qt's Wayland plugin hands this token to the compositor with the activation request.
-    if (!activationToken.isEmpty()) qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    // Qt's Wayland plugin, where it speaks the desktop's activation protocol, passes the token
+    // in XDG_ACTIVATION_TOKEN to the compositor with the request to activate.
+    if (!activationToken.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland"))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
     activateWindow();
 }
 

@@ -224,6 +224,7 @@ private:
     void restoreAfterPause();
     // The window is back after a pause although the window system never said it was restored.
     void backWithoutRestore();
+    void showAgain(QWidget& window);
     void fillBestTimeRows();
     void showBestTimeDialog(bool edit);
 
