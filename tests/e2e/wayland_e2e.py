@@ -185,8 +185,9 @@ def scenario(work):
         poll("the clock to run", lambda: (clock_seconds(start) or 0) >= 1)
         print(move_on_the_table(frame))
 
-        # Pause: the compositor is asked to minimise the window. The clock stands; one tick and
-        # a half is as long as it would take to show a running clock moving on.
+        # Pause: the compositor is asked to minimise the window. The clock stands: this wait is
+        # no synchronisation but the time in which a running clock would have moved on (one tick
+        # and a half).
         press(start)
         poll("the pause", lambda: clock_seconds(start) is not None)
         paused_at = clock_seconds(start)
