@@ -161,9 +161,11 @@ TEST(SocketPath, InTheRuntimeFolderByTheDataFolderElseInTheDataFolder) {
     QTemporaryDir otherData;
     EXPECT_NE(SingleGame::socketPathFor(otherData.path()), path);
     qputenv("XDG_RUNTIME_DIR", "relative/run");
-    EXPECT_EQ(SingleGame::socketPathFor(data.path()), data.filePath(QStringLiteral("quilmo.socket")));
+    EXPECT_EQ(SingleGame::socketPathFor(data.path()),
+              data.filePath(QStringLiteral("quilmo.socket")));
     qunsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(SingleGame::socketPathFor(data.path()), data.filePath(QStringLiteral("quilmo.socket")));
+    EXPECT_EQ(SingleGame::socketPathFor(data.path()),
+              data.filePath(QStringLiteral("quilmo.socket")));
     qputenv("XDG_RUNTIME_DIR", old);
 }
 
@@ -236,7 +238,8 @@ TEST_F(HandOver, APictureThatFailsLeavesTheSourceAsItWas) {
     };
     for (const bool viaDialog : {false, true}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + (viaDialog ? ", chosen in the dialog" : ", handed over"));
+            SCOPED_TRACE(std::string(c.what) +
+                         (viaDialog ? ", chosen in the dialog" : ", handed over"));
             const std::string good = bmp("good.bmp");
             writeFile("quilmo.dat", "file\r\n" + good + "\r\n3\r\n3\r\n0\r\n");
             TForm1& f = start();
@@ -252,9 +255,8 @@ TEST_F(HandOver, APictureThatFailsLeavesTheSourceAsItWas) {
             }
             ASSERT_EQ(dialogs.errors.size(), 1u);
             if (!c.error.empty()) {
-                EXPECT_EQ(dialogs.errors[0], c.error == "Cannot open file "
-                                                 ? c.error + path(c.name) + "."
-                                                 : c.error);
+                EXPECT_EQ(dialogs.errors[0],
+                          c.error == "Cannot open file " ? c.error + path(c.name) + "." : c.error);
             }
             EXPECT_EQ(f.imageName(), good);
             EXPECT_EQ(f.titlel->text(), "good.bmp");
