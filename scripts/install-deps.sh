@@ -21,6 +21,8 @@ if [ "${1:-}" = "--test" ]; then
     lintian desktop-file-utils appstream
     # Reading the real window's accessibility tree.
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    # A window manager for minimising and restoring, and a Wayland compositor with Qt's plugin.
+    openbox weston qt6-wayland
     # The fuzz targets.
     clang-14 libclang-rt-14-dev
   )

@@ -1,10 +1,11 @@
 // The `quilmo` command a player starts. The game keeps its settings and best times in its current
 // folder, so this command gives it a folder of its own in the player's data folder, writes a new
-// player's two files there, and starts the game in it. Given one picture file (as a file manager's
-// Open With does), it first makes that picture the game's source in the settings file.
+// player's two files there, and starts the game in it. One picture file (as a file manager's Open
+// With gives it) goes to the game, which opens it as Options > Image's File would; a game already
+// running on those files takes the picture over instead. When the command refuses, it says why on
+// stderr and, on a desktop, in the game's own error box.
 
-#include "runtime/error.h"
-#include "runtime/text_file.h"
+#include "runtime/command_line.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -16,7 +17,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -94,12 +97,15 @@ void makeDataFolder(const std::string& folder) {
 }
 
 // Writes the file only when nothing stands under its name yet; a player's own file is never
-// touched.
+// touched. The bytes go to a private name first and are linked into place whole, so a game started
+// at the same moment by another start never reads half a file.
 void writeIfMissing(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const std::string scratch = path + ".new-" + std::to_string(::getpid());
+    ::unlink(scratch.c_str());
+    const int fd =
+        ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         const int error = errno;
-        if (error == EEXIST) return;
         throw Refusal("quilmo cannot write " + path + ": " + reasonOf(error) + ".");
     }
     int error = 0;
@@ -111,11 +117,11 @@ void writeIfMissing(const std::string& path, std::string_view bytes) {
             error = errno;
     }
     if (::close(fd) != 0 && error == 0) error = errno;
-    if (error != 0) {
-        // A half-written file would greet the player with an error box at every start.
-        ::unlink(path.c_str());
-        throw Refusal("quilmo cannot write " + path + ": " + reasonOf(error) + ".");
-    }
+    // link() never replaces: a file that appeared meanwhile stays as it is.
+    if (error == 0 && ::link(scratch.c_str(), path.c_str()) != 0 && errno != EEXIST) error = errno;
+    ::unlink(scratch.c_str());
+    // A half-written file would greet the player with an error box at every start.
+    if (error != 0) throw Refusal("quilmo cannot write " + path + ": " + reasonOf(error) + ".");
 }
 
 // The picture's full path, without "." steps and doubled slashes. ".." is kept: with symbolic
@@ -132,8 +138,9 @@ std::string fullPath(const std::string& name) {
     return path.string();
 }
 
-// The picture as the settings file will hold it. The settings file keeps the path on one line of a
-// text file that ends at byte 26, so a path holding CR, LF or that byte could not be read back.
+// The picture as the game will be given it. The game keeps the path on one line of its settings
+// file, a text file that ends at byte 26, so a path holding CR, LF or that byte could not be read
+// back.
 std::string checkedPicture(const std::string& name) {
     const std::string path = fullPath(name);
     if (path.find_first_of("\r\n\x1a") != std::string::npos)
@@ -152,24 +159,6 @@ std::string checkedPicture(const std::string& name) {
     return path;
 }
 
-// Makes the picture the game's source: line 1 "file", line 2 the picture, the grid and speed
-// lines as the game reads them now. Lines past the fifth are never read by the game and go.
-void storePicture(const std::string& settingsPath, const std::string& picture) {
-    try {
-        quilmo::TextReader reader = quilmo::TextReader::openFile(settingsPath);
-        reader.readLine();
-        reader.readLine();
-        const std::string rows = reader.readLine();
-        const std::string cols = reader.readLine();
-        const std::string speed = reader.readLine();
-        quilmo::writeFileReplacing(settingsPath,
-                                   quilmo::crlfLines({"file", picture, rows, cols, speed}));
-    } catch (const quilmo::QuilmoError& error) {
-        throw Refusal("quilmo cannot store the picture in " + settingsPath + ": " +
-                      quilmo::errorBoxText(error.message()));
-    }
-}
-
 std::string gamePath() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -180,36 +169,104 @@ std::string gamePath() {
     return (self.parent_path() / kGameFromLauncher).lexically_normal().string();
 }
 
+// A display the game's error box can be shown on.
+bool desktopThere() {
+    return !environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty();
+}
+
+// The refusal in the game's own error box, titled "quilmo" like every other message of the game,
+// for a player who started the command from the desktop and sees no terminal. The game binary
+// shows the one message and ends; whether it could is not this command's concern, which has said
+// it on stderr already.
+void showInErrorBox(const std::string& text) {
+    if (!desktopThere()) return;
+    std::string game;
+    try {
+        game = gamePath();
+    } catch (const Refusal&) {
+        return;
+    }
+    std::fflush(stderr);
+    const pid_t child = ::fork();
+    if (child < 0) return;
+    if (child == 0) {
+        // Whatever the toolkit says about a display it cannot reach is noise after the reason,
+        // and so would be a core file of its abort in the player's folder.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDOUT_FILENO);
+            ::dup2(null, STDERR_FILENO);
+        }
+        const std::string option(quilmo::kShowErrorOption);
+        char* const args[] = {const_cast<char*>(game.c_str()), const_cast<char*>(option.c_str()),
+                              const_cast<char*>(text.c_str()), nullptr};
+        ::execv(game.c_str(), args);
+        ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const quilmo::CommandLine line = quilmo::parseCommandLine(argc, argv);
+    using Action = quilmo::CommandLine::Action;
+    switch (line.action) {
+    case Action::Help:
+        std::fputs(quilmo::usageText().c_str(), stdout);
+        return 0;
+    case Action::Version:
+        std::printf("%s\n", quilmo::versionText().c_str());
+        return 0;
+    case Action::UnknownOption:
+    case Action::ShowError:
+    case Action::MissingText:
+        // The error box option is the game binary's, not this command's.
+        std::fputs(quilmo::unknownOptionText(line.action == Action::UnknownOption
+                                                 ? line.text
+                                                 : std::string(quilmo::kShowErrorOption))
+                       .c_str(),
+                   stderr);
+        return 2;
+    case Action::TooManyFiles:
+    case Action::Play:
+        break;
+    }
     try {
-        if (argc > 2)
-            throw Refusal("quilmo takes at most one picture file, and was given " +
-                          std::to_string(argc - 1) + ".");
+        if (line.action == Action::TooManyFiles)
+            throw Refusal("quilmo takes at most one picture file, and was given " + line.text +
+                          ".");
         // The picture is checked before anything is written, so a refused one changes nothing.
-        const std::string picture = argc == 2 ? checkedPicture(argv[1]) : std::string();
+        const std::string picture =
+            line.pictureGiven ? checkedPicture(line.picture) : std::string();
         const std::string game = gamePath();
 
         const std::string folder = dataFolder();
         makeDataFolder(folder);
-        const std::string settingsPath = folder + "/" + std::string(kSettingsName);
-        writeIfMissing(settingsPath, kNewSettings);
+        writeIfMissing(folder + "/" + std::string(kSettingsName), kNewSettings);
         writeIfMissing(folder + "/" + std::string(kBestTimesName), kNewBestTimes);
-        if (!picture.empty()) storePicture(settingsPath, picture);
 
         if (::chdir(folder.c_str()) != 0) {
             const int error = errno;
             throw Refusal("quilmo cannot enter the folder " + folder + ": " + reasonOf(error) +
                           ".");
         }
-        // The game takes no arguments.
-        char* const gameArgs[] = {const_cast<char*>(game.c_str()), nullptr};
-        ::execv(game.c_str(), gameArgs);
+        // The game opens the picture once it is up, or hands it to the game already running.
+        const std::string endOfOptions = "--";
+        char* const withArgs[] = {const_cast<char*>(game.c_str()),
+                                  const_cast<char*>(endOfOptions.c_str()),
+                                  const_cast<char*>(picture.c_str()), nullptr};
+        char* const plainArgs[] = {const_cast<char*>(game.c_str()), nullptr};
+        ::execv(game.c_str(), picture.empty() ? plainArgs : withArgs);
         const int error = errno;
         throw Refusal("quilmo cannot start the game " + game + ": " + reasonOf(error) + ".");
     } catch (const Refusal& refusal) {
         std::fprintf(stderr, "%s\n", refusal.what());
+        showInErrorBox(refusal.what());
         return 1;
     }
 }

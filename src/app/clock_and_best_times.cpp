@@ -38,6 +38,8 @@ void TForm1::tmlClick() {
         tm->stop();
         m_clock.pause();
         m_pausedWindows.clear();
+        m_awaitingRestore = true;
+        m_hiddenSincePause = false;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->isVisible() || window->isMinimized()) continue;
             if (window != this) m_pausedWindows.append(window);

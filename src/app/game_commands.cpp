@@ -4,6 +4,7 @@
 
 #include "app/about_box.h"
 #include "app/captions.h"
+#include "app/guard.h"
 #include "app/image_form.h"
 #include "app/image_view.h"
 #include "app/main_window.h"
@@ -13,10 +14,13 @@
 #include "runtime/text_util.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+
+#include <utility>
 
 namespace quilmo {
 
@@ -114,14 +118,43 @@ void TForm1::ImageFileClick() {
     usePictureFile(chosen.toLocal8Bit().toStdString());
 }
 
-// A picture file dropped on the window: Image's File as if its dialog had returned that file.
-void TForm1::dropPicture(const std::string& path) {
+// A picture dropped on the window or handed over by another start: Image's File as if its dialog
+// had returned that file.
+void TForm1::pictureChosen(const std::string& path) {
     closeImageForm();
     usePictureFile(path);
 }
 
-// The steps of Image's File once the file is chosen.
+void TForm1::openPictureWhenReady(const std::string& path) {
+    m_pendingPicture = path;
+    // From the event loop, never from inside the handler or start-up step that is running now.
+    QTimer::singleShot(0, this, &TForm1::openWaitingPicture);
+}
+
+void TForm1::openWaitingPicture() {
+    if (!m_pendingPicture) return;
+    // Image's File is out of reach during a solve, and a message box or dialog that is open
+    // waits for its answer first: try again a little later.
+    const bool ready = Options->menuAction()->isEnabled() && ImageFile->isEnabled() &&
+                       !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    if (!ready) {
+        m_pictureRetry->start();
+        return;
+    }
+    const std::string path = std::exchange(m_pendingPicture, std::nullopt).value();
+    guarded(m_dialogs, this, [this, &path] { pictureChosen(path); });
+}
+
+// The steps of Image's File once the file is chosen. A picture that fails leaves the game's source
+// as it was, so the settings written at exit never name a picture that cannot be opened; the
+// steps before the picture build (the clock caption, the solve forgotten) stay done.
 void TForm1::usePictureFile(const std::string& path) {
+    const std::string oldName = m_imageName;
+    const bool oldJpeg = m_isJpeg;
+    const bool oldFile = fromFile->isChecked();
+    const QString oldTitle = titlel->text();
+    const bool oldTitleShown = !titlel->isHidden();
+    const bool oldShowImage = ShowImage->isEnabled();
     m_imageName = path;
     m_isJpeg = isJpegName(m_imageName);
     showTitle();
@@ -130,7 +163,19 @@ void TForm1::usePictureFile(const std::string& path) {
     fromFile->setChecked(true);
     tml->setText(caption::kClockZero);
     abandonSolve();
-    loadPicture();
+    try {
+        loadPicture();
+    } catch (...) {
+        m_imageName = oldName;
+        m_isJpeg = oldJpeg;
+        fromFile->setChecked(oldFile);
+        Numbers->setChecked(!oldFile);
+        titlel->setText(oldTitle);
+        titlel->adjustSize();
+        titlel->setVisible(oldTitleShown);
+        ShowImage->setEnabled(oldShowImage);
+        throw;
+    }
     resetBoard(m_board);
     drawGridLines();
     returnToIdle();

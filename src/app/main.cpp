@@ -2,12 +2,17 @@
 #include "app/image_form.h"
 #include "app/main_window.h"
 #include "app/other_forms.h"
+#include "app/single_game.h"
+#include "runtime/command_line.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -20,9 +25,46 @@ bool displayReachable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// The picture as the running game will find it, whichever folder that game runs in.
+std::string fullPathOf(const std::string& name) {
+    if (name.empty()) return name;
+    const QString path = QFile::decodeName(QByteArray::fromStdString(name));
+    return QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+}
+
+// Answers the options that need no window. Returns the exit status, or -1 to go on.
+int answerWithoutWindow(const quilmo::CommandLine& line) {
+    using Action = quilmo::CommandLine::Action;
+    switch (line.action) {
+    case Action::Help:
+        std::fputs(quilmo::usageText().c_str(), stdout);
+        return 0;
+    case Action::Version:
+        std::printf("%s\n", quilmo::versionText().c_str());
+        return 0;
+    case Action::UnknownOption:
+        std::fputs(quilmo::unknownOptionText(line.text).c_str(), stderr);
+        return 2;
+    case Action::MissingText:
+        std::fprintf(stderr, "quilmo: %s needs the text to show\n",
+                     std::string(quilmo::kShowErrorOption).c_str());
+        return 2;
+    case Action::TooManyFiles:
+        std::fprintf(stderr, "quilmo takes at most one picture file, and was given %s.\n",
+                     line.text.c_str());
+        return 1;
+    case Action::Play:
+    case Action::ShowError:
+        return -1;
+    }
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const quilmo::CommandLine line = quilmo::parseCommandLine(argc, argv);
+    if (const int status = answerWithoutWindow(line); status >= 0) return status;
     if (!displayReachable()) {
         std::fputs("quilmo is a desktop game and needs a graphical display; none was found "
                    "(DISPLAY is not set).\n",
@@ -37,6 +79,22 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(quilmo::TAboutBox::programIcon());
 
     quilmo::QtDialogs dialogs;
+    if (line.action == quilmo::CommandLine::Action::ShowError) {
+        // The launcher's refusal, seen from the desktop too.
+        dialogs.showError(nullptr, QString::fromLocal8Bit(line.text));
+        return 1;
+    }
+
+    // The game runs in its data folder; a second game there would write the same two files.
+    quilmo::SingleGame single(quilmo::SingleGame::socketPathFor(QDir::currentPath()));
+    quilmo::GameRequest request;
+    request.picture = fullPathOf(line.picture);
+    request.activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (single.claim(request) == quilmo::SingleGame::Claim::HandedOver) return 0;
+    // A game on its way out takes no more requests: a start from then on begins a new game.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &single,
+                     &quilmo::SingleGame::stopListening);
+
     quilmo::AppServices services;
     services.dialogs = &dialogs;
 
@@ -48,6 +106,16 @@ int main(int argc, char* argv[]) {
     form1.setAboutBox(&aboutBox);
     form1.setHsForm(&hsForm);
 
+    // The picture this start came with opens once start-up is over, as a chosen one would, and
+    // before the window shows, so that it comes up on that picture.
+    if (!request.picture.empty()) {
+        form1.openPictureWhenReady(request.picture);
+        form1.openWaitingPicture();
+    }
     form1.show();
+    single.setReceiver([&form1](const quilmo::GameRequest& later) {
+        form1.comeToFront(later.activationToken);
+        if (!later.picture.empty()) form1.openPictureWhenReady(later.picture);
+    });
     return app.exec();
 }

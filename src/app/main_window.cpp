@@ -30,6 +30,7 @@
 #include <QTime>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <utility>
@@ -183,6 +184,13 @@ void TForm1::createControls() {
     tm->setSingleShot(true);
     tm->setTimerType(Qt::PreciseTimer);
 
+    // A picture handed over while Image's File is out of reach looks again this often.
+    m_pictureRetry = new QTimer(this);
+    m_pictureRetry->setObjectName(QStringLiteral("pictureRetry"));
+    m_pictureRetry->setSingleShot(true);
+    m_pictureRetry->setInterval(200);
+    connect(m_pictureRetry, &QTimer::timeout, this, &TForm1::openWaitingPicture);
+
     m_client->setMinimumSize(im->geometry().right() + 1 + kPictureMargin,
                              im->geometry().bottom() + 1 + kPictureMargin);
 }
@@ -283,6 +291,7 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (m_shownOnce) return;
     m_shownOnce = true;
+    if (windowHandle()) windowHandle()->installEventFilter(this);
     // The first picture was fitted before the window had a frame; once the window system has
     // framed it, fit the outer size and the centring again with the real frame.
     QTimer::singleShot(kFrameSettleMs, this, [this] {
@@ -290,16 +299,75 @@ void TForm1::showEvent(QShowEvent* event) {
     });
 }
 
-// The application's restore: the main window comes back from being minimised, and the windows
-// a pause sent to the task bar with it come back too.
+// The application's restore: the main window comes back from being minimised.
 void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow()) backWithoutRestore();
+        return;
+    }
     if (event->type() != QEvent::WindowStateChange) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if (!change->oldState().testFlag(Qt::WindowMinimized) || isMinimized()) return;
-    for (const QPointer<QWidget>& window : std::exchange(m_pausedWindows, {}))
-        if (window && window->isVisible() && window->isMinimized()) window->showNormal();
+    restoreAfterPause();
+}
+
+// The windows a pause sent to the task bar with the main window come back too, and the clock goes
+// on.
+void TForm1::restoreAfterPause() {
+    m_awaitingRestore = false;
+    m_hiddenSincePause = false;
+    for (const QPointer<QWidget>& window : std::exchange(m_pausedWindows, {})) {
+        if (!window || !window->isVisible()) continue;
+        if (window->isMinimized()) window->showNormal();
+        showAgain(*window);
+    }
     if (m_restoreBound) handle([this] { backAgain(); });
+}
+
+// A Wayland window cannot ask to leave the compositor's minimised state; one the compositor
+// keeps hidden is mapped anew, and so shown again.
+void TForm1::showAgain(QWidget& window) {
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
+    if (!window.windowHandle() || window.windowHandle()->isExposed()) return;
+    window.hide();
+    window.show();
+}
+
+void TForm1::backWithoutRestore() {
+    if (!m_awaitingRestore) return;
+    // Still minimised as far as the window knows: leaving that state is the restore itself.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    else
+        restoreAfterPause();
+}
+
+// Seen on the window itself: a compositor that hides a minimised window stops showing it, and
+// shows it again when the player brings it back.
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && m_awaitingRestore) {
+        if (!windowHandle()->isExposed())
+            m_hiddenSincePause = true;
+        else if (m_hiddenSincePause)
+            backWithoutRestore();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::comeToFront(const QByteArray& activationToken) {
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    else
+        backWithoutRestore();
+    showAgain(*this);
+    show();
+    raise();
+    // Qt's Wayland plugin, where it speaks the desktop's activation protocol, passes the token
+    // in XDG_ACTIVATION_TOKEN to the compositor with the request to activate.
+    if (!activationToken.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland"))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    activateWindow();
 }
 
 // ---- A picture dropped on the window ----
@@ -335,7 +403,7 @@ void TForm1::dropEvent(QDropEvent* event) {
         return;
     }
     event->acceptProposedAction();
-    handle([this, &path] { dropPicture(*path); });
+    handle([this, &path] { pictureChosen(*path); });
 }
 
 // ---- Geometry of the window ----

@@ -53,6 +53,7 @@ struct AppServices {
 //   tile_moves.cpp           clicks on the board, the slide animation, the speed bar
 //   solve_playback.cpp       Solve, Pause and Continue, the playback timer
 //   clock_and_best_times.cpp the clock on the Start button, finishing a game, the best times
+// main_window.cpp also holds the restore after a pause and coming to the front for another start.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -132,8 +133,22 @@ public:
     void NumbersClick();
     void ExitClick();
     void imageFormClosed();
-    // A JPEG or BMP file dropped on the window.
-    void dropPicture(const std::string& path);
+    // Image's File with its dialog answered by `path`: for a picture dropped on the window or
+    // handed over by another start of the game.
+    void pictureChosen(const std::string& path);
+    // Opens `path` through pictureChosen as soon as Image's File could be chosen: at once when
+    // the window is idle, else once the open message box or the solve is over. A later request
+    // replaces one still waiting.
+    void openPictureWhenReady(const std::string& path);
+    bool pictureWaiting() const { return m_pendingPicture.has_value(); }
+    // Opens the waiting picture now when Image's File could be chosen now; else it waits on.
+    void openWaitingPicture();
+    // Another start of the game asked for it: the main window comes to the front, restored when
+    // minimised with the same restore as after a pause. `activationToken` is the desktop's leave
+    // for the window to take the focus, when the other start had one.
+    void comeToFront(const QByteArray& activationToken = {});
+    // A pause by Start minimised the program and it has not come back yet.
+    bool awaitingRestore() const { return m_awaitingRestore; }
 
     // Controls, named as in the window's design.
     QPushButton* tml = nullptr;
@@ -171,6 +186,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Construction.
@@ -204,6 +220,11 @@ private:
 
     // Clock and best times.
     void stopClock();
+    // The application's restore: the windows a pause minimised come back, and the clock goes on.
+    void restoreAfterPause();
+    // The window is back after a pause although the window system never said it was restored.
+    void backWithoutRestore();
+    void showAgain(QWidget& window);
     void fillBestTimeRows();
     void showBestTimeDialog(bool edit);
 
@@ -221,6 +242,13 @@ private:
     ThsForm* m_hsForm = nullptr;
     // The other windows a pause minimised, to be restored with the main window.
     QList<QPointer<QWidget>> m_pausedWindows;
+    // Set by a pause until the restore. A Wayland compositor tells a window nothing when it comes
+    // back from being minimised; then the window's next activation, or its being shown again
+    // after the compositor hid it, stands for the restore.
+    bool m_awaitingRestore = false;
+    bool m_hiddenSincePause = false;
+    std::optional<std::string> m_pendingPicture;
+    QTimer* m_pictureRetry = nullptr;
     QScrollArea* m_scroll = nullptr;
     QWidget* m_client = nullptr;
 

@@ -1,5 +1,6 @@
 #include "app/picture_dialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImageReader>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace quilmo {
@@ -82,16 +84,23 @@ QString PictureDialog::getPictureName(QWidget* parent, const QString& fileName) 
     return files.isEmpty() ? fileName : files.first();
 }
 
-void PictureDialog::selectPicture(const QString& fileName) {
+QString PictureDialog::startFolder(const QString& fileName, const QString& pictures,
+                                   const QString& home) {
     if (!fileName.isEmpty()) {
         const QFileInfo info(fileName);
-        if (info.absoluteDir().exists()) {
-            setDirectory(info.absolutePath());
-            selectFile(info.fileName());
-        } else {
-            selectFile(fileName);
-        }
+        if (info.absoluteDir().exists()) return info.absolutePath();
     }
+    if (!pictures.isEmpty() && QFileInfo(pictures).isDir()) return pictures;
+    return home;
+}
+
+void PictureDialog::selectPicture(const QString& fileName) {
+    const QString folder =
+        startFolder(fileName, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                    QDir::homePath());
+    setDirectory(folder);
+    if (!fileName.isEmpty() && QFileInfo(fileName).absolutePath() == folder)
+        selectFile(QFileInfo(fileName).fileName());
     // Selecting a file by program says nothing through currentChanged.
     previewChosenFile();
 }

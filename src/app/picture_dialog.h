@@ -20,8 +20,13 @@ public:
     // Open (a typed name need not exist) and fileName unchanged after Cancel.
     static QString getPictureName(QWidget* parent, const QString& fileName);
 
-    // Opens on fileName's folder with the file selected, and previews it.
+    // Opens on fileName's folder with the file selected, and previews it. Without a name, or
+    // when its folder is gone, opens on the player's Pictures folder, else the home folder: never
+    // on the folder the game runs in, which holds only the game's own files.
     void selectPicture(const QString& fileName);
+    // That folder, from the two places to fall back on (either may be empty or missing).
+    static QString startFolder(const QString& fileName, const QString& pictures,
+                               const QString& home);
     // Shows `path` scaled to fit the preview, or "No preview" when it cannot be read as a picture.
     void updatePreview(const QString& path);
 

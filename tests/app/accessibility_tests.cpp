@@ -241,8 +241,8 @@ TEST_F(Drop, APictureThatFailsGetsTheSameErrorAsImagesFile) {
     EXPECT_TRUE(dropOn(f, {url(path("broken.jpg"))}));
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors[0].rfind("JPEG error #", 0), 0u) << dialogs.errors[0];
-    EXPECT_TRUE(f.fromFile->isChecked()) << "the steps before the picture stay, as with the dialog";
-    EXPECT_EQ(f.imageName(), path("broken.jpg"));
+    EXPECT_FALSE(f.fromFile->isChecked()) << "the source stays as it was, as with the dialog";
+    EXPECT_EQ(f.imageName(), "");
 }
 
 TEST_F(Drop, AnythingElseIsRefusedWithNoChange) {

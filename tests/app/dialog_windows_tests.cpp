@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -602,6 +603,44 @@ TEST_F(PictureDialogTest, PreviewShowsWhatOpenWouldOpen) {
     dialog.selectPicture(path("nothing.bmp"));
     EXPECT_TRUE(dialog.previewPixmap().isNull());
     EXPECT_EQ(dialog.previewText(), "No preview");
+}
+
+// Image's File opens on the current picture's folder; without one, on the Pictures folder, else
+// home; never on the folder the game runs in.
+TEST_F(PictureDialogTest, StartsInThePicturesFolderElseHome) {
+    const QString pictures = dir.filePath(QStringLiteral("Pictures"));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QDir().mkpath(pictures);
+    const QString sea = writeImage("sea.bmp", {30, 30}, "BMP");
+    struct Case {
+        QString fileName;
+        QString pictures;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {sea, pictures, dir.path()},
+        {dir.filePath(QStringLiteral("gone.bmp")), pictures, dir.path()},
+        {dir.filePath(QStringLiteral("no such folder/sea.bmp")), pictures, pictures},
+        {QString(), pictures, pictures},
+        {QString(), dir.filePath(QStringLiteral("no Pictures")), home},
+        {QString(), QString(), home},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PictureDialog::startFolder(c.fileName, c.pictures, home).toStdString(),
+                  c.expected.toStdString())
+            << c.fileName.toStdString() << " with Pictures " << c.pictures.toStdString();
+
+    // The dialog itself, run in the test's folder with no picture yet.
+    PictureDialog dialog;
+    dialog.selectPicture(QString());
+    EXPECT_NE(dialog.directory().absolutePath(), QDir::currentPath());
+    EXPECT_EQ(dialog.directory().absolutePath(),
+              PictureDialog::startFolder(
+                  QString(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                  QDir::homePath()));
+    dialog.selectPicture(sea);
+    EXPECT_EQ(dialog.directory().absolutePath(), dir.path());
+    EXPECT_EQ(QFileInfo(dialog.selectedFiles().value(0)).fileName(), "sea.bmp");
 }
 
 TEST_F(PictureDialogTest, ListShowsPicturesInAnyLetterCaseOnly) {

@@ -435,14 +435,18 @@ TEST_F(Game, ImageFileLoadsTheChosenPicture) {
     EXPECT_NE(f.pictures().tileWidth, f.pictures().tileHeight);
 }
 
-TEST_F(Game, ImageFileCancelledWithNoNameFailsWithTheFileTicked) {
+// A picture that fails leaves the source as it was, so that no broken name reaches the settings.
+TEST_F(Game, ImageFileCancelledWithNoNameFailsAndKeepsTheNumbers) {
     TForm1& f = startGame(3, 3);
+    f.tml->click();
     f.ImageFile->trigger();
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors[0], "Cannot open file ");
-    EXPECT_TRUE(f.fromFile->isChecked());
-    EXPECT_FALSE(f.titlel->isHidden());
-    EXPECT_TRUE(f.titlel->text().isEmpty());
+    EXPECT_TRUE(f.Numbers->isChecked());
+    EXPECT_FALSE(f.fromFile->isChecked());
+    EXPECT_TRUE(f.titlel->isHidden());
+    EXPECT_FALSE(f.ShowImage->isEnabled());
+    EXPECT_EQ(f.tml->text(), "00:00") << "the steps before the picture build stay done";
 }
 
 TEST_F(Game, AboutShowsOneBox) {

@@ -130,10 +130,11 @@ cmp -s "$data/quilmo.dat" <(printf 'numbers\r\n\r\n4\r\n4\r\n10\r\n') || fail "n
 cmp -s "$data/hs.dat" <(printf '9\r\n-\r\n-\r\n-\r\n16\r\n-\r\n-\r\n-\r\n25\r\n-\r\n-\r\n-\r\n') ||
     fail "no new player's best times in $data"
 
-# Open With: the game comes up on the picture, with no error box.
+# Open With: the game comes up on the picture, with no error box. The settings change only when
+# the game ends through Exit or its close box, which this start does not.
 convert -size 160x120 gradient:navy-gold "$work/picture one.jpg"
 start "$work/picture one.jpg"
-cmp -s "$data/quilmo.dat" <(printf 'file\r\n%s\r\n4\r\n4\r\n10\r\n' "$work/picture one.jpg") ||
-    fail "the picture was not stored in the settings"
+cmp -s "$data/quilmo.dat" <(printf 'numbers\r\n\r\n4\r\n4\r\n10\r\n') ||
+    fail "the command wrote the picture into the settings"
 
 echo "PASS: package built, valid and accepted by lintian; the unpacked game starts for a new player and on a picture"

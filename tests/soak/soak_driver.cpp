@@ -943,13 +943,24 @@ void SoakRun::imageFile() {
     }
     m_wantPictureDialogs.push_back(m_want.imageName);
     const PictureFile& picture = pictureNamed(chosen);
+    // A picture that fails leaves the source as it was: the name, the ticks, the title and the
+    // Show Image item.
+    const auto kept = m_want;
     form().ImageFile->trigger();
     beforeFilePicture();
     m_want.imageName = chosen;
     m_want.titleShown = true;
     m_want.titleText = QString::fromStdString(fileNameOf(chosen));
     m_want.showImageEnabled = true;
-    if (!pictureBuilt(&picture)) return;
+    if (!pictureBuilt(&picture)) {
+        m_want.imageName = kept.imageName;
+        m_want.fileTicked = kept.fileTicked;
+        m_want.numbersTicked = kept.numbersTicked;
+        m_want.titleShown = kept.titleShown;
+        m_want.titleText = kept.titleText;
+        m_want.showImageEnabled = kept.showImageEnabled;
+        return;
+    }
     freshBoard();
     toIdle(m_want);
 }

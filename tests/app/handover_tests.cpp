@@ -1,0 +1,356 @@
+// Another start of the game: the request travelling over the local socket, the one game that
+// listens, and what the running window does with a request (comes to the front, restores a pause,
+// opens the picture as Image's File would).
+
+#include "app_fixture.h"
+
+#include "app/hs_form.h"
+#include "app/single_game.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLocalServer>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <thread>
+
+namespace quilmo::test {
+namespace {
+
+// Runs the event loop until `done` holds or five seconds have passed.
+template <typename Condition> bool processUntil(Condition done) {
+    QDeadlineTimer deadline(5000);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// ---- The request on the wire ----
+
+TEST(GameRequest, TravelsWhole) {
+    const std::vector<GameRequest> requests = {
+        {},
+        {"/home/ann/sea.jpg", {}},
+        {std::string("/odd\0name\xff.bmp", 15), "token-123"},
+    };
+    for (const GameRequest& request : requests) {
+        GameRequest back;
+        ASSERT_TRUE(SingleGame::decode(SingleGame::encode(request), back)) << request.picture;
+        EXPECT_EQ(back, request);
+    }
+}
+
+TEST(GameRequest, PartsAndStrangersAreNoRequest) {
+    const QByteArray whole = SingleGame::encode({"/home/ann/sea.jpg", "t"});
+    GameRequest back;
+    for (qsizetype size = 0; size < whole.size(); ++size)
+        EXPECT_FALSE(SingleGame::decode(whole.left(size), back)) << size << " bytes";
+    QByteArray stranger = whole;
+    stranger[0] = 'X';
+    EXPECT_FALSE(SingleGame::decode(stranger, back));
+    EXPECT_FALSE(SingleGame::decode("GET / HTTP/1.1\r\n\r\n", back));
+}
+
+// ---- One game per folder ----
+
+class OneGame : public ::testing::Test {
+protected:
+    QString socketPath() const { return dir.filePath(QStringLiteral("game.socket")); }
+
+    // A second start in its own thread, as another process would be: the first game must go on
+    // answering meanwhile.
+    SingleGame::Claim secondStart(const GameRequest& request) {
+        SingleGame::Claim claim = SingleGame::Claim::First;
+        bool finished = false;
+        std::thread second([&] {
+            SingleGame other(socketPath());
+            claim = other.claim(request);
+            finished = true;
+        });
+        const bool answered = processUntil([&] { return finished; });
+        second.join();
+        EXPECT_TRUE(answered) << "the second start did not end";
+        return claim;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(OneGame, TheFirstListensAndALaterStartHandsItsRequestOver) {
+    SingleGame first(socketPath());
+    ASSERT_EQ(first.claim({}), SingleGame::Claim::First);
+    ASSERT_TRUE(first.isListening());
+    std::vector<GameRequest> received;
+    first.setReceiver([&](const GameRequest& r) { received.push_back(r); });
+
+    EXPECT_EQ(secondStart({"/pictures/sea.jpg", "tok"}), SingleGame::Claim::HandedOver);
+    ASSERT_TRUE(processUntil([&] { return received.size() == 1; }));
+    EXPECT_EQ(received[0], (GameRequest{"/pictures/sea.jpg", "tok"}));
+    EXPECT_EQ(secondStart({}), SingleGame::Claim::HandedOver);
+    ASSERT_TRUE(processUntil([&] { return received.size() == 2; }));
+    EXPECT_EQ(received[1], GameRequest{});
+}
+
+TEST_F(OneGame, RequestsBeforeTheWindowWaitForIt) {
+    SingleGame first(socketPath());
+    ASSERT_EQ(first.claim({}), SingleGame::Claim::First);
+    EXPECT_EQ(secondStart({"/a.bmp", {}}), SingleGame::Claim::HandedOver);
+    EXPECT_EQ(secondStart({"/b.bmp", {}}), SingleGame::Claim::HandedOver);
+    QCoreApplication::processEvents();
+    std::vector<std::string> received;
+    first.setReceiver([&](const GameRequest& r) { received.push_back(r.picture); });
+    EXPECT_EQ(received, (std::vector<std::string>{"/a.bmp", "/b.bmp"}));
+}
+
+// A game that was killed leaves its socket file; nobody answers there.
+TEST_F(OneGame, AStaleSocketIsReplaced) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(socketPath());
+    std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd); // bound, never listening: what a dead game leaves
+    ASSERT_TRUE(QFile::exists(socketPath()));
+
+    SingleGame game(socketPath());
+    EXPECT_EQ(game.claim({"/sea.jpg", {}}), SingleGame::Claim::First);
+    EXPECT_TRUE(game.isListening());
+    std::vector<GameRequest> received;
+    game.setReceiver([&](const GameRequest& r) { received.push_back(r); });
+    EXPECT_EQ(secondStart({}), SingleGame::Claim::HandedOver);
+    EXPECT_TRUE(processUntil([&] { return received.size() == 1; }));
+}
+
+// A game that stops listening on its way out sends later starts on to become the game.
+TEST_F(OneGame, AGameOnItsWayOutTakesNoRequest) {
+    SingleGame first(socketPath());
+    ASSERT_EQ(first.claim({}), SingleGame::Claim::First);
+    first.stopListening();
+    SingleGame next(socketPath());
+    EXPECT_EQ(next.claim({}), SingleGame::Claim::First);
+    EXPECT_TRUE(next.isListening());
+}
+
+TEST(SocketPath, InTheRuntimeFolderByTheDataFolderElseInTheDataFolder) {
+    QTemporaryDir runtime;
+    QTemporaryDir data;
+    const QByteArray old = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const QString path = SingleGame::socketPathFor(data.path());
+    EXPECT_TRUE(path.startsWith(runtime.path() + QStringLiteral("/quilmo-"))) << path.toStdString();
+    EXPECT_EQ(SingleGame::socketPathFor(data.path() + QStringLiteral("/.")), path)
+        << "one folder, one socket";
+    QTemporaryDir otherData;
+    EXPECT_NE(SingleGame::socketPathFor(otherData.path()), path);
+    qputenv("XDG_RUNTIME_DIR", "relative/run");
+    EXPECT_EQ(SingleGame::socketPathFor(data.path()),
+              data.filePath(QStringLiteral("quilmo.socket")));
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(SingleGame::socketPathFor(data.path()),
+              data.filePath(QStringLiteral("quilmo.socket")));
+    qputenv("XDG_RUNTIME_DIR", old);
+}
+
+// ---- The running window ----
+
+class HandOver : public AppTest {
+protected:
+    TForm1& startNumbers() {
+        writeNumbersSettings(3, 3, 0);
+        TForm1& f = start();
+        EXPECT_TRUE(dialogs.errors.empty());
+        hsForm = std::make_unique<ThsForm>();
+        f.setHsForm(hsForm.get());
+        return f;
+    }
+    std::string bmp(const std::string& name) {
+        QImage image(120, 90, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        EXPECT_TRUE(image.save(QString::fromStdString(path(name)), "BMP"));
+        return path(name);
+    }
+    void TearDown() override {
+        form.reset();
+        hsForm.reset();
+        AppTest::TearDown();
+    }
+    std::unique_ptr<ThsForm> hsForm;
+};
+
+TEST_F(HandOver, APictureOpensAsImagesFileOpensIt) {
+    TForm1& f = startNumbers();
+    f.tml->click(); // a timed game under way
+    const std::string picture = bmp("handed.bmp");
+    f.openPictureWhenReady(picture);
+    EXPECT_EQ(f.imageName(), "") << "never inside the call: from the event loop";
+    ASSERT_TRUE(processUntil([&] { return !f.pictureWaiting(); }));
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_TRUE(dialogs.pictureDialogs.empty()) << "no dialog: the file is chosen already";
+    EXPECT_EQ(f.imageName(), picture);
+    EXPECT_TRUE(f.fromFile->isChecked());
+    EXPECT_FALSE(f.Numbers->isChecked());
+    EXPECT_EQ(f.titlel->text(), "handed.bmp");
+    EXPECT_FALSE(f.titlel->isHidden());
+    EXPECT_TRUE(f.ShowImage->isEnabled());
+    EXPECT_FALSE(f.gameOn());
+    EXPECT_EQ(f.tml->text(), "Start");
+    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_NE(f.pictures().tileWidth, f.pictures().tileHeight) << "the picture's 4:3 tiles";
+}
+
+// A picture that cannot be read: one error box, and the game's source as it was, so that the
+// settings written at exit name no broken picture. The same holds for Image's File, which takes
+// the same path.
+TEST_F(HandOver, APictureThatFailsLeavesTheSourceAsItWas) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string name;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"a PNG", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, 'x'), "shot.png",
+         "Bitmap image is not valid."},
+        {"a damaged JPEG", "\xff\xd8\xff\xe0 not much else", "broken.jpg", ""},
+        {"a missing file", "", "missing.bmp", "Cannot open file "},
+    };
+    for (const bool viaDialog : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (viaDialog ? ", chosen in the dialog" : ", handed over"));
+            const std::string good = bmp("good.bmp");
+            writeFile("quilmo.dat", "file\r\n" + good + "\r\n3\r\n3\r\n0\r\n");
+            TForm1& f = start();
+            ASSERT_TRUE(dialogs.errors.empty());
+            const QImage before = f.pictures().shown;
+            if (!c.bytes.empty()) writeFile(c.name, c.bytes);
+            if (viaDialog) {
+                dialogs.pictureAnswers = {path(c.name)};
+                f.ImageFile->trigger();
+            } else {
+                f.openPictureWhenReady(path(c.name));
+                ASSERT_TRUE(processUntil([&] { return !f.pictureWaiting(); }));
+            }
+            ASSERT_EQ(dialogs.errors.size(), 1u);
+            if (!c.error.empty()) {
+                EXPECT_EQ(dialogs.errors[0],
+                          c.error == "Cannot open file " ? c.error + path(c.name) + "." : c.error);
+            }
+            EXPECT_EQ(f.imageName(), good);
+            EXPECT_EQ(f.titlel->text(), "good.bmp");
+            EXPECT_TRUE(f.fromFile->isChecked());
+            EXPECT_EQ(f.pictures().shown, before) << "the old picture stays";
+            f.saveSettings();
+            EXPECT_EQ(readFile("quilmo.dat"), "file\r\n" + good + "\r\n3\r\n3\r\n0\r\n");
+            dialogs.errors.clear();
+            form.reset();
+        }
+    }
+}
+
+// In numbers mode a failed picture leaves numbers mode: the tick, the hidden title, Show Image.
+TEST_F(HandOver, AFailedPictureInNumbersModeStaysInNumbersMode) {
+    TForm1& f = startNumbers();
+    f.openPictureWhenReady(path("missing.bmp"));
+    ASSERT_TRUE(processUntil([&] { return !f.pictureWaiting(); }));
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(f.Numbers->isChecked());
+    EXPECT_FALSE(f.fromFile->isChecked());
+    EXPECT_TRUE(f.titlel->isHidden());
+    EXPECT_FALSE(f.ShowImage->isEnabled());
+    EXPECT_EQ(f.imageName(), "");
+}
+
+// During a solve Image's File cannot be chosen: the picture waits until it can.
+TEST_F(HandOver, APictureWaitsForTheSolveToEnd) {
+    TForm1& f = startNumbers();
+    f.MixClick();
+    f.SolveClick();
+    f.SolveClick(); // paused playback: the Options menu stays off until New
+    ASSERT_FALSE(f.Options->menuAction()->isEnabled());
+    f.openPictureWhenReady(bmp("later.bmp"));
+    // It looks again now and then, and finds the menu still off.
+    auto* retry = f.findChild<QTimer*>(QStringLiteral("pictureRetry"));
+    ASSERT_NE(retry, nullptr);
+    int looks = 0;
+    QObject::connect(retry, &QTimer::timeout, [&] { ++looks; });
+    ASSERT_TRUE(processUntil([&] { return looks >= 2; }));
+    EXPECT_TRUE(f.pictureWaiting());
+    EXPECT_EQ(f.imageName(), "");
+    f.newClick();
+    ASSERT_TRUE(processUntil([&] { return !f.pictureWaiting(); }));
+    EXPECT_EQ(f.titlel->text(), "later.bmp");
+    EXPECT_EQ(f.solveState(), 0);
+}
+
+TEST_F(HandOver, ComingToTheFrontRestoresAPauseLikeTheTaskBar) {
+    TForm1& f = startNumbers();
+    f.show();
+    f.tml->click();
+    tick(f, 5);
+    f.tml->click(); // pause: minimised
+    ASSERT_TRUE(f.isMinimized());
+    ASSERT_TRUE(f.awaitingRestore());
+    clockNow += 300 * kSecond; // away: not counted
+    f.comeToFront();
+    EXPECT_FALSE(f.isMinimized());
+    EXPECT_FALSE(f.awaitingRestore());
+    EXPECT_TRUE(f.tm->isActive());
+    tick(f, 1);
+    EXPECT_EQ(f.tml->text(), "00:06");
+    f.hide();
+}
+
+// Where the window system never says the window was restored, its next activation does.
+TEST_F(HandOver, APausedGameGoesOnWhenTheWindowIsNextActivated) {
+    TForm1& f = startNumbers();
+    f.show();
+    f.tml->click();
+    tick(f, 5);
+    f.tml->click(); // pause
+    ASSERT_FALSE(f.tm->isActive());
+    clockNow += 300 * kSecond;
+    QApplication::setActiveWindow(&f);
+    QCoreApplication::processEvents();
+    if (!f.isActiveWindow()) GTEST_SKIP() << "this platform cannot activate a window";
+    EXPECT_FALSE(f.awaitingRestore());
+    EXPECT_FALSE(f.isMinimized()) << "so the next pause minimises it again";
+    EXPECT_TRUE(f.tm->isActive());
+    tick(f, 1);
+    EXPECT_EQ(f.tml->text(), "00:06");
+    f.hide();
+}
+
+// An activation without a pause is no restore: the part of a second since the last tick counts.
+TEST_F(HandOver, AnActivationDuringAGameChangesNothing) {
+    TForm1& f = startNumbers();
+    f.show();
+    f.tml->click();
+    tick(f, 5);
+    clockNow += 0.9 * kSecond;
+    QApplication::setActiveWindow(&f);
+    QCoreApplication::processEvents();
+    clockNow += 0.2 * kSecond;
+    f.tmTimer();
+    EXPECT_EQ(f.tml->text(), "00:06");
+    f.hide();
+}
+
+} // namespace
+} // namespace quilmo::test
