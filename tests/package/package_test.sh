@@ -64,9 +64,10 @@ for file in usr/games/quilmo usr/libexec/quilmo/quilmo; do
     grep -q 'FLAGS_1.*NOW.*PIE' <<<"$dynamic" || fail "$file is not a PIE bound now"
     grep -q GNU_RELRO <<<"$(readelf -l "$root/$file")" || fail "$file has no read-only relocations"
     symbols=$(nm -D "$root/$file")
-    for symbol in __stack_chk_fail __snprintf_chk; do
-        grep -q " U $symbol@" <<<"$symbols" || fail "$file does not use $symbol: built without Debian's flags?"
-    done
+    grep -q " U __stack_chk_fail@" <<<"$symbols" || fail "$file has no stack protector: built without Debian's flags?"
+    # Fortified calls: which of them a binary makes depends on its code, so any one will do.
+    grep -Eq " U __[a-z0-9_]+_chk@" <<<"$(grep -v __stack_chk_fail <<<"$symbols")" ||
+        fail "$file makes no fortified call: built without Debian's flags?"
 done
 appdata=("$root"/usr/share/metainfo/*.metainfo.xml)
 for file in usr/share/applications/quilmo.desktop "${appdata[0]#"$root/"}" \
