@@ -3,7 +3,7 @@
 
 #include "app/captions.h"
 #include "app/hs_form.h"
-#include "app/image_view.h"
+#include "app/board_widget.h"
 #include "app/main_window.h"
 #include "app/settings_file.h"
 
@@ -48,6 +48,8 @@ void TForm1::tmlClick() {
     mixTiles();
     tml->setText(caption::kClockZero);
     im->setEnabled(true);
+    // The arrows play at once.
+    im->setFocus(Qt::OtherFocusReason);
     m_clock.start();
     tm->start();
 }

@@ -5,7 +5,8 @@
 #include "app/about_box.h"
 #include "app/captions.h"
 #include "app/image_form.h"
-#include "app/image_view.h"
+#include "app/board_widget.h"
+#include "app/help_form.h"
 #include "app/main_window.h"
 
 #include "runtime/error.h"
@@ -13,6 +14,7 @@
 #include "runtime/text_util.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -167,6 +169,11 @@ void TForm1::GridClick() {
 
 void TForm1::AboutClick() {
     if (m_aboutBox) m_aboutBox->showCentred();
+}
+
+void TForm1::HowToPlayClick() {
+    if (!m_helpForm) m_helpForm = new THelpForm(this);
+    m_helpForm->showHelp(QDir::currentPath());
 }
 
 } // namespace quilmo

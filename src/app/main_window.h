@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialogs.h"
+#include "board/board_point.h"
 #include "board/board.h"
 #include "picture/pictures.h"
 #include "scores/best_times.h"
@@ -27,7 +28,8 @@ class QTimer;
 
 namespace quilmo {
 
-class ImageView;
+class BoardWidget;
+class THelpForm;
 class TAboutBox;
 class ThsForm;
 class TImageForm;
@@ -108,6 +110,11 @@ public:
     // Event handlers.
     void imMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, int x, int y);
     void imMouseMove(Qt::KeyboardModifiers keys, int x, int y);
+    // An arrow key on the board: the tile on that side of the gap, moved as a click moves it.
+    void imArrowKey(Arrow arrow);
+    // The player's move of the tile in `cell`, from a click, a key or a screen reader's press:
+    // ignored during a solve, on the finished look and unless the tile is next to the gap.
+    void playerMove(Cell cell);
     void sltbarChange();
     void ShowImageClick();
     void SolveClick();
@@ -125,6 +132,7 @@ public:
     void GridClick();
     void ImageFileClick();
     void AboutClick();
+    void HowToPlayClick();
     void mvtmTimer();
     void newClick();
     void MixClick();
@@ -143,7 +151,7 @@ public:
     QLabel* solcL = nullptr;
     QLabel* soltL = nullptr;
     QLabel* clim = nullptr;
-    ImageView* im = nullptr;
+    BoardWidget* im = nullptr;
     QLabel* titlel = nullptr;
     QTimer* mvtm = nullptr;
     QTimer* tm = nullptr;
@@ -161,6 +169,7 @@ public:
     QAction* Grid = nullptr;
     QAction* HighScores1 = nullptr;
     QMenu* Hint1 = nullptr;
+    QAction* HowToPlay = nullptr;
     QAction* About = nullptr;
     QAction* Exit = nullptr;
 
@@ -218,6 +227,7 @@ private:
     LongTimeFormat m_timeFormat;
     TImageForm* m_imageForm = nullptr;
     TAboutBox* m_aboutBox = nullptr;
+    THelpForm* m_helpForm = nullptr;
     ThsForm* m_hsForm = nullptr;
     // The other windows a pause minimised, to be restored with the main window.
     QList<QPointer<QWidget>> m_pausedWindows;

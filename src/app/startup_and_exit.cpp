@@ -2,7 +2,7 @@
 // the two ways the program ends (closing the main window, Exit), both of which write the settings.
 
 #include "app/guard.h"
-#include "app/image_view.h"
+#include "app/board_widget.h"
 #include "app/main_window.h"
 #include "app/settings_file.h"
 #include "board/slide_geometry.h"

@@ -5,7 +5,7 @@
 
 #include "app/hs_form.h"
 #include "app/image_form.h"
-#include "app/image_view.h"
+#include "app/board_widget.h"
 #include "scores/day_time.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "app/about_box.h"
 #include "app/hs_form.h"
-#include "app/image_view.h"
+#include "app/board_widget.h"
 #include "scores/day_time.h"
 
 #include <QAction>

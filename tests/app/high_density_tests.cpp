@@ -6,7 +6,7 @@
 #include "app_fixture.h"
 
 #include "app/image_form.h"
-#include "app/image_view.h"
+#include "app/board_widget.h"
 #include "picture/picture_geometry.h"
 #include "picture/pictures.h"
 

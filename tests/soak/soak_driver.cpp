@@ -11,7 +11,7 @@
 #include "app/about_box.h"
 #include "app/hs_form.h"
 #include "app/image_form.h"
-#include "app/image_view.h"
+#include "app/board_widget.h"
 #include "app/main_window.h"
 #include "board/board.h"
 #include "solver/solver.h"
