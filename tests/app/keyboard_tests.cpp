@@ -5,6 +5,7 @@
 
 #include "app/board_widget.h"
 #include "app/help_form.h"
+#include "app/image_form.h"
 #include "app/hs_form.h"
 
 #include <QAction>
@@ -287,6 +288,97 @@ TEST_F(Keyboard, HowToPlayOpensOnF1AndClosesWithEscape) {
     help->closeB->click();
     EXPECT_FALSE(help->isVisible());
     f.hide();
+}
+
+} // namespace
+} // namespace quilmo::test
+
+namespace quilmo::test {
+namespace {
+
+// Sends keys to whatever has the keyboard in the window that a dialog opens, as soon as it is open.
+void keysToNextDialog(std::vector<int> keys, const QString& text = QString()) {
+    QTimer::singleShot(0, [keys = std::move(keys), text] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        QWidget* target = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+        if (!text.isEmpty()) {
+            QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, text);
+            QCoreApplication::sendEvent(target, &typed);
+        }
+        for (const int key : keys) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(dialog->focusWidget() ? dialog->focusWidget() : dialog,
+                                        &press);
+        }
+        // Keys that left the box open fail the test instead of holding it.
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the keys left " << dialog->metaObject()->className() << " open";
+            dialog->close();
+        }
+    });
+}
+
+// Every box a game can open is answered and closed with the keyboard alone.
+TEST(KeyboardReach, EveryModalBoxAnswersToKeys) {
+    QtDialogs dialogs;
+    struct Case {
+        const char* what;
+        std::vector<int> keys;
+        QString typed;
+        std::function<QString()> open;
+        QString want;
+    };
+    const Case cases[] = {
+        {"information, Enter", {Qt::Key_Return}, {},
+         [&] { dialogs.information(nullptr, "Well done!"); return QString("closed"); }, "closed"},
+        {"error box, Escape", {Qt::Key_Escape}, {},
+         [&] { dialogs.showError(nullptr, "File not found."); return QString("closed"); },
+         "closed"},
+        {"confirmation, Escape is No", {Qt::Key_Escape}, {},
+         [&] { return QString(dialogs.confirm(nullptr, "Sure?") ? "yes" : "no"); }, "no"},
+        {"confirmation, Enter is Yes", {Qt::Key_Return}, {},
+         [&] { return QString(dialogs.confirm(nullptr, "Sure?") ? "yes" : "no"); }, "yes"},
+        {"name box, typed over the default, Enter", {Qt::Key_Return}, "Ann",
+         [&] { return dialogs.inputBox(nullptr, "Best Time", "What's your name?", "Guest"); },
+         "Ann"},
+        {"Grid's box, Escape gives the default", {Qt::Key_Escape}, "7",
+         [&] { return dialogs.inputBox(nullptr, "Grid Settings", "How many lines?", "4"); }, "4"},
+        {"picture dialog, Escape gives the old name", {Qt::Key_Escape}, {},
+         [&] { return dialogs.openPicture(nullptr, "/nowhere/sea.jpg"); }, "/nowhere/sea.jpg"},
+    };
+    for (const Case& c : cases) {
+        keysToNextDialog(c.keys, c.typed);
+        EXPECT_EQ(c.open(), c.want) << c.what;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.what;
+    }
+}
+
+// The windows shown beside the game: the best-time dialog in both looks closes from OK with Enter
+// (in the edit look the warning covers OK, and Tab still reaches it); Show Image with Escape.
+TEST_F(Keyboard, TheOtherWindowsCloseWithKeys) {
+    TForm1& f = startGame(3, 3);
+    for (const bool edit : {false, true}) {
+        edit ? f.HighScores1Click() : f.ShowHighScores1Click();
+        ASSERT_TRUE(hsForm->isVisible());
+        QApplication::setActiveWindow(hsForm.get());
+        hsForm->okB->setFocus();
+        QWidget* at = QApplication::focusWidget();
+        if (edit) {
+            // From the last tile-count cell, Tab comes round to OK.
+            hsForm->cell(3, 1)->setFocus();
+            sendKey(hsForm->cell(3, 1), Qt::Key_Tab);
+            at = QApplication::focusWidget();
+        }
+        EXPECT_EQ(at, hsForm->okB) << (edit ? "edit look" : "view look");
+        sendKey(at, Qt::Key_Return);
+        EXPECT_FALSE(hsForm->isVisible()) << (edit ? "edit look" : "view look");
+    }
+
+    TImageForm imageForm;
+    imageForm.show();
+    sendKey(&imageForm, Qt::Key_Escape);
+    EXPECT_FALSE(imageForm.isVisible());
 }
 
 } // namespace
