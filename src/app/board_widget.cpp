@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace quilmo {
 
@@ -24,6 +25,11 @@ public:
     }
 
 protected:
+    // Only the ring is the frame's: the board's own repaints inside it never reach it.
+    void resizeEvent(QResizeEvent*) override {
+        const int t = BoardWidget::kFrameWidth;
+        setMask(QRegion(rect()) - QRegion(rect().adjusted(t, t, -t, -t)));
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
