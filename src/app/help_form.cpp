@@ -51,7 +51,7 @@ QString THelpForm::helpHtml(const QString& folder) {
                "<ul><li>Tab goes from the speed bar to Start and to the board.</li>"
                "<li>Space presses Start when it has the keyboard; a click on the board gives "
                "the board the keyboard.</li>"
-               "<li>F10 or Alt opens the menus; Ctrl+N is New, Ctrl+Q is Exit, F1 is this "
+               "<li>F10 or Alt takes you to the menus; Ctrl+N is New, Ctrl+Q is Exit, F1 is this "
                "help.</li></ul>"
                "<h3>The clock</h3>"
                "<p><b>Start</b> mixes the board and starts a timed game; the board then has the "

@@ -3,7 +3,7 @@ accessibility tree (cell names, never pixels), the moves are planned from those 
 project's planner, and only keys are pressed (xdotool). The game goes to a new best time; the name
 and comment are typed into their boxes and found again in the best-time dialog through the tree.
 Also: an arrow with the keyboard on the speed bar changes the speed, one on the board does not;
-F1 opens How to Play and Escape closes it.
+Alt takes the keyboard to the menu bar; F1 opens How to Play and Escape closes it.
 
 Run under with-a11y.sh, with Debian's /usr/bin/python3 (the AT-SPI bindings live there):
     blind_player_e2e.py path/to/quilmo path/to/quilmo-plan output-folder
@@ -286,8 +286,14 @@ def scenario(app, work):
     key("Return")
     poll("the best-time dialog to close", lambda: find(app, role="dialog", name="Best Time") is None)
 
-    # How to Play, from the keyboard.
+    # Alt takes the keyboard to the menu bar; Escape gives it back.
     focus_window("QUILMO")
+    key("alt")
+    poll("the menu bar to have the keyboard", lambda: (lambda n: n if n is not None and n.get_role_name() == "menu bar" else None)(focused(frame)))
+    key("Escape")
+    poll("the menu bar to let the keyboard go", lambda: (lambda n: n is not None and n.get_role_name() != "menu bar")(focused(frame)))
+
+    # How to Play, from the keyboard.
     key("F1")
     help_window = poll("How to Play", lambda: find(app, role="dialog", name="How to Play"))
     text = poll("the help text", lambda: next((n for n in walk(help_window) if n.get_text_iface() is not None
