@@ -156,12 +156,12 @@ void playerMoves(benchmark::State& state, MoveBy by) {
 void BM_ClickMove30x30(benchmark::State& state) {
     playerMoves(state, MoveBy::Click);
 }
-BENCHMARK(BM_ClickMove30x30)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_ClickMove30x30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_KeyMove30x30(benchmark::State& state) {
     playerMoves(state, MoveBy::Key);
 }
-BENCHMARK(BM_KeyMove30x30)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_KeyMove30x30)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // An assistive technology that listens and reads what each event names: the object's role, name,
 // description and state, as a screen reader does to speak it.
@@ -188,7 +188,7 @@ void BM_KeyMove30x30Listened(benchmark::State& state) {
         static_cast<double>(g_heardChars) / static_cast<double>(state.iterations());
     g_heardChars = 0;
 }
-BENCHMARK(BM_KeyMove30x30Listened)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_KeyMove30x30Listened)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The accessibility update of one move alone, with the listener: what a move pays for it.
 void BM_MoveReport30x30Listened(benchmark::State& state) {

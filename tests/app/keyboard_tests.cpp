@@ -156,6 +156,23 @@ TEST_F(Keyboard, OnlyPlainArrowsMove) {
     EXPECT_EQ(f.sltbar->value(), speed);
 }
 
+// A slide holds the event loop: keys pressed meanwhile wait in the queue and are taken after it,
+// each against the gap as it then stands.
+TEST_F(Keyboard, KeysPressedDuringASlideAreTakenAfterIt) {
+    TForm1& f = startGame(3, 3);
+    f.setSlideTiming(20, 1);
+    placeGap(f, {3, 3});
+    Board want = f.board();
+    moveTile(want, 2, 3, 3, 3); // Right: the tile left of the gap
+    moveTile(want, 1, 3, 2, 3); // Right again, from the gap's new place
+    moveTile(want, 1, 2, 1, 3); // Down: the tile above the gap
+    for (const int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
+        QCoreApplication::postEvent(f.im, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sameBoard(f.board(), want));
+    EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), f.board()));
+}
+
 TEST_F(Keyboard, KeysDuringASolveDoNothing) {
     TForm1& f = startGame(3, 3);
     f.mixTiles();
