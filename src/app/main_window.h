@@ -113,7 +113,8 @@ public:
     // An arrow key on the board: the tile on that side of the gap, moved as a click moves it.
     void imArrowKey(Arrow arrow);
     // The player's move of the tile in `cell`, from a click, a key or a screen reader's press:
-    // ignored during a solve, on the finished look and unless the tile is next to the gap.
+    // ignored during a solve, on the finished look, without a picture and unless the tile is next
+    // to the gap.
     void playerMove(Cell cell);
     void sltbarChange();
     void ShowImageClick();

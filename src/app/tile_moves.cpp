@@ -42,7 +42,9 @@ void TForm1::imArrowKey(Arrow arrow) {
 
 void TForm1::playerMove(Cell cell) {
     // The finished look takes no move: there the board image is disabled, as it is for the mouse.
-    if (m_playback.state() != Playback::State::Idle || !im->isEnabled()) return;
+    // Nor does a board with no picture to show it (a start-up that broke off).
+    if (m_playback.state() != Playback::State::Idle || !im->isEnabled() || m_pictures.isEmpty())
+        return;
     if (!isNextToBlank(m_board, cell.col, cell.row)) return;
     const Cell gap{m_board.blankCol, m_board.blankRow};
     slideTile(cell.col, cell.row, gap.col, gap.row);
