@@ -177,9 +177,7 @@ public:
         if (!id) id = QAccessible::registerAccessibleInterface(new BoardCell(m_board, row, column));
         return QAccessible::accessibleInterface(id);
     }
-    int rowCount() const override {
-        return hasGrid(m_board->board()) ? m_board->board()->rows : 0;
-    }
+    int rowCount() const override { return hasGrid(m_board->board()) ? m_board->board()->rows : 0; }
     int columnCount() const override {
         return hasGrid(m_board->board()) ? m_board->board()->cols : 0;
     }

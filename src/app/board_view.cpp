@@ -3,8 +3,8 @@
 // window beside the main window. Sizes are logical pixels; pictures are drawn at the density of
 // the screen the main window is on when they are built, and keep it until the next one.
 
-#include "app/image_form.h"
 #include "app/board_widget.h"
+#include "app/image_form.h"
 #include "app/main_window.h"
 #include "app/window_placement.h"
 

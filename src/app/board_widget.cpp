@@ -45,11 +45,16 @@ protected:
 
 std::optional<Arrow> arrowOf(int key) {
     switch (key) {
-    case Qt::Key_Left: return Arrow::Left;
-    case Qt::Key_Right: return Arrow::Right;
-    case Qt::Key_Up: return Arrow::Up;
-    case Qt::Key_Down: return Arrow::Down;
-    default: return std::nullopt;
+    case Qt::Key_Left:
+        return Arrow::Left;
+    case Qt::Key_Right:
+        return Arrow::Right;
+    case Qt::Key_Up:
+        return Arrow::Up;
+    case Qt::Key_Down:
+        return Arrow::Down;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -67,7 +72,11 @@ void BoardWidget::requestPress(Cell cell) {
     // A screen reader waits for the answer to its request; a slide or a finishing message box
     // must not hold it, so the press runs from the event loop, as a click does.
     QMetaObject::invokeMethod(
-        this, [this, cell] { if (onPress) onPress(cell); }, Qt::QueuedConnection);
+        this,
+        [this, cell] {
+            if (onPress) onPress(cell);
+        },
+        Qt::QueuedConnection);
 }
 
 void BoardWidget::reportMove(Cell from, Cell to) {

@@ -1,9 +1,9 @@
 // The game clock on the Start button (start, tick, pause by minimising, restore), finishing a timed
 // game with its best time, and the best-time dialog with the indicator beside the board.
 
+#include "app/board_widget.h"
 #include "app/captions.h"
 #include "app/hs_form.h"
-#include "app/board_widget.h"
 #include "app/main_window.h"
 #include "app/settings_file.h"
 

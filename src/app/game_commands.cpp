@@ -3,10 +3,10 @@
 // picture, puts the board in solved order and returns the window to the idle state.
 
 #include "app/about_box.h"
-#include "app/captions.h"
-#include "app/image_form.h"
 #include "app/board_widget.h"
+#include "app/captions.h"
 #include "app/help_form.h"
+#include "app/image_form.h"
 #include "app/main_window.h"
 
 #include "runtime/error.h"

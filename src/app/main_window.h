@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/dialogs.h"
-#include "board/board_point.h"
 #include "board/board.h"
+#include "board/board_point.h"
 #include "picture/pictures.h"
 #include "scores/best_times.h"
 #include "scores/game_clock.h"

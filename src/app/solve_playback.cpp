@@ -1,8 +1,8 @@
 // Solve, Pause and Continue: the solver's plan played back on the board, one slide per tick of
 // the playback timer, with the move counter beside the solution's length.
 
-#include "app/captions.h"
 #include "app/board_widget.h"
+#include "app/captions.h"
 #include "app/main_window.h"
 
 #include <QAction>

@@ -108,7 +108,7 @@ TEST_F(BoardAccessibility, ATableOfCellsNamedByWhatTheyHold) {
             const int v = b.at(r, c);
             const bool inPlace = v != 0 && v == (r - 1) * 4 + c;
             home += inPlace;
-            const QString want = v == 0   ? QStringLiteral("Gap")
+            const QString want = v == 0    ? QStringLiteral("Gap")
                                  : inPlace ? QStringLiteral("%1, in place").arg(v)
                                            : QString::number(v);
             EXPECT_EQ(cell->text(QAccessible::Name), want) << r << "," << c;
@@ -157,8 +157,7 @@ TEST_F(BoardAccessibility, PressOnACellNextToTheGapIsAClick) {
             ASSERT_NE(action, nullptr);
             const bool next = std::abs(before.blankCol - c) + std::abs(before.blankRow - r) == 1;
             EXPECT_EQ(action->actionNames(),
-                      next ? QStringList{QAccessibleActionInterface::pressAction()}
-                           : QStringList{})
+                      next ? QStringList{QAccessibleActionInterface::pressAction()} : QStringList{})
                 << r << "," << c;
         }
 
@@ -290,7 +289,9 @@ TEST_F(BoardAccessibility, AMoveIsSpokenAndAPlaybackIsNot) {
     }
     ASSERT_GT(moves, 0);
     EXPECT_TRUE(heard.empty()) << heard.size() << " events during " << moves << " playback moves";
-    EXPECT_TRUE(boardOf(f)->tableInterface()->cellAt(b.blankRow - 1, b.blankCol - 1)
+    EXPECT_TRUE(boardOf(f)
+                    ->tableInterface()
+                    ->cellAt(b.blankRow - 1, b.blankCol - 1)
                     ->text(QAccessible::Description)
                     .isEmpty())
         << "the gap tells no stale move";

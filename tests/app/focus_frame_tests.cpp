@@ -48,10 +48,10 @@ TEST_F(FocusFrame, ShowsOutsideThePictureAndLeavesItsPixelsAlone) {
     const int gap = BoardWidget::kFrameGap;
     const int width = BoardWidget::kFrameWidth;
     const QRect inner = device(f.im->geometry().adjusted(-gap, -gap, gap, gap));
-    const QRect outer = device(f.im->geometry().adjusted(-gap - width, -gap - width, gap + width,
-                                                         gap + width));
-    const QRgb colour = f.im->focusFrame()->palette().color(QPalette::Active, QPalette::Highlight)
-                            .rgb();
+    const QRect outer =
+        device(f.im->geometry().adjusted(-gap - width, -gap - width, gap + width, gap + width));
+    const QRgb colour =
+        f.im->focusFrame()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
     int64_t ring = 0;
     int64_t wrong = 0;
     int64_t changedOutside = 0;

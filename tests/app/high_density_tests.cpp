@@ -5,8 +5,8 @@
 
 #include "app_fixture.h"
 
-#include "app/image_form.h"
 #include "app/board_widget.h"
+#include "app/image_form.h"
 #include "picture/picture_geometry.h"
 #include "picture/pictures.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/board_widget.h"
 #include "app/help_form.h"
-#include "app/image_form.h"
 #include "app/hs_form.h"
+#include "app/image_form.h"
 
 #include <QAction>
 #include <QApplication>
@@ -347,22 +347,47 @@ TEST(KeyboardReach, EveryModalBoxAnswersToKeys) {
         QString want;
     };
     const Case cases[] = {
-        {"information, Enter", {Qt::Key_Return}, {},
-         [&] { dialogs.information(nullptr, "Well done!"); return QString("closed"); }, "closed"},
-        {"error box, Escape", {Qt::Key_Escape}, {},
-         [&] { dialogs.showError(nullptr, "File not found."); return QString("closed"); },
+        {"information, Enter",
+         {Qt::Key_Return},
+         {},
+         [&] {
+             dialogs.information(nullptr, "Well done!");
+             return QString("closed");
+         },
          "closed"},
-        {"confirmation, Escape is No", {Qt::Key_Escape}, {},
-         [&] { return QString(dialogs.confirm(nullptr, "Sure?") ? "yes" : "no"); }, "no"},
-        {"confirmation, Enter is Yes", {Qt::Key_Return}, {},
-         [&] { return QString(dialogs.confirm(nullptr, "Sure?") ? "yes" : "no"); }, "yes"},
-        {"name box, typed over the default, Enter", {Qt::Key_Return}, "Ann",
+        {"error box, Escape",
+         {Qt::Key_Escape},
+         {},
+         [&] {
+             dialogs.showError(nullptr, "File not found.");
+             return QString("closed");
+         },
+         "closed"},
+        {"confirmation, Escape is No",
+         {Qt::Key_Escape},
+         {},
+         [&] { return QString(dialogs.confirm(nullptr, "Sure?") ? "yes" : "no"); },
+         "no"},
+        {"confirmation, Enter is Yes",
+         {Qt::Key_Return},
+         {},
+         [&] { return QString(dialogs.confirm(nullptr, "Sure?") ? "yes" : "no"); },
+         "yes"},
+        {"name box, typed over the default, Enter",
+         {Qt::Key_Return},
+         "Ann",
          [&] { return dialogs.inputBox(nullptr, "Best Time", "What's your name?", "Guest"); },
          "Ann"},
-        {"Grid's box, Escape gives the default", {Qt::Key_Escape}, "7",
-         [&] { return dialogs.inputBox(nullptr, "Grid Settings", "How many lines?", "4"); }, "4"},
-        {"picture dialog, Escape gives the old name", {Qt::Key_Escape}, {},
-         [&] { return dialogs.openPicture(nullptr, "/nowhere/sea.jpg"); }, "/nowhere/sea.jpg"},
+        {"Grid's box, Escape gives the default",
+         {Qt::Key_Escape},
+         "7",
+         [&] { return dialogs.inputBox(nullptr, "Grid Settings", "How many lines?", "4"); },
+         "4"},
+        {"picture dialog, Escape gives the old name",
+         {Qt::Key_Escape},
+         {},
+         [&] { return dialogs.openPicture(nullptr, "/nowhere/sea.jpg"); },
+         "/nowhere/sea.jpg"},
     };
     for (const Case& c : cases) {
         keysToNextDialog(c.keys, c.typed);

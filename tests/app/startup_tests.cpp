@@ -101,8 +101,9 @@ TEST_F(StartUp, NumbersGameShowsEveryControlAsDesigned) {
     EXPECT_EQ(captions(f.Options), (QStringList{"Source", "Image's File", "Grid", "Best Time"}));
     EXPECT_EQ(captions(f.Image), (QStringList{"File", "Numbers"}));
     EXPECT_EQ(captions(f.Hint1), (QStringList{"How to Play", "About"}));
-    for (const char* name : {"new", "Mix", "ShowImage", "Solve", "ShowHighScores1", "fromFile",
-                             "Numbers", "ImageFile", "Grid", "HighScores1", "HowToPlay", "About", "Exit"})
+    for (const char* name :
+         {"new", "Mix", "ShowImage", "Solve", "ShowHighScores1", "fromFile", "Numbers", "ImageFile",
+          "Grid", "HighScores1", "HowToPlay", "About", "Exit"})
         EXPECT_NE(f.findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
 
     // Numbers mode: its tick, no title, no Show Image.

@@ -78,14 +78,14 @@ TEST(CellForArrow, TheTileOnTheArrowsFarSideOfTheBlank) {
     };
     const std::nullopt_t none = std::nullopt;
     const Case cases[] = {
-        {{1, 1}, Cell{2, 1}, none, Cell{1, 2}, none},           // top-left corner
-        {{4, 1}, none, Cell{3, 1}, Cell{4, 2}, none},           // top-right corner
-        {{1, 3}, Cell{2, 3}, none, none, Cell{1, 2}},           // bottom-left corner
-        {{4, 3}, none, Cell{3, 3}, none, Cell{4, 2}},           // bottom-right corner
-        {{2, 1}, Cell{3, 1}, Cell{1, 1}, Cell{2, 2}, none},     // top edge
-        {{3, 3}, Cell{4, 3}, Cell{2, 3}, none, Cell{3, 2}},     // bottom edge
-        {{1, 2}, Cell{2, 2}, none, Cell{1, 3}, Cell{1, 1}},     // left edge
-        {{4, 2}, none, Cell{3, 2}, Cell{4, 3}, Cell{4, 1}},     // right edge
+        {{1, 1}, Cell{2, 1}, none, Cell{1, 2}, none},             // top-left corner
+        {{4, 1}, none, Cell{3, 1}, Cell{4, 2}, none},             // top-right corner
+        {{1, 3}, Cell{2, 3}, none, none, Cell{1, 2}},             // bottom-left corner
+        {{4, 3}, none, Cell{3, 3}, none, Cell{4, 2}},             // bottom-right corner
+        {{2, 1}, Cell{3, 1}, Cell{1, 1}, Cell{2, 2}, none},       // top edge
+        {{3, 3}, Cell{4, 3}, Cell{2, 3}, none, Cell{3, 2}},       // bottom edge
+        {{1, 2}, Cell{2, 2}, none, Cell{1, 3}, Cell{1, 1}},       // left edge
+        {{4, 2}, none, Cell{3, 2}, Cell{4, 3}, Cell{4, 1}},       // right edge
         {{2, 2}, Cell{3, 2}, Cell{1, 2}, Cell{2, 3}, Cell{2, 1}}, // middle
     };
     for (const Case& c : cases) {
@@ -94,8 +94,10 @@ TEST(CellForArrow, TheTileOnTheArrowsFarSideOfTheBlank) {
         board.cols = 4;
         board.blankCol = c.blank.col;
         board.blankRow = c.blank.row;
-        const std::pair<Arrow, std::optional<Cell>> arrows[] = {
-            {Arrow::Left, c.left}, {Arrow::Right, c.right}, {Arrow::Up, c.up}, {Arrow::Down, c.down}};
+        const std::pair<Arrow, std::optional<Cell>> arrows[] = {{Arrow::Left, c.left},
+                                                                {Arrow::Right, c.right},
+                                                                {Arrow::Up, c.up},
+                                                                {Arrow::Down, c.down}};
         for (const auto& [arrow, want] : arrows) {
             const std::optional<Cell> got = cellForArrow(board, arrow);
             const std::string where = std::to_string(c.blank.col) + "," +

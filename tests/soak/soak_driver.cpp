@@ -9,9 +9,9 @@
 #include "soak_expect.h"
 
 #include "app/about_box.h"
+#include "app/board_widget.h"
 #include "app/hs_form.h"
 #include "app/image_form.h"
-#include "app/board_widget.h"
 #include "app/main_window.h"
 #include "board/board.h"
 #include "solver/solver.h"
@@ -667,8 +667,7 @@ void SoakRun::arrowKey() {
     const Cell tile{m_board.blankCol + arrow.dc, m_board.blankRow + arrow.dr};
     const bool inGrid = m_board.rows > 0 && tile.col >= 1 && tile.col <= m_board.cols &&
                         tile.row >= 1 && tile.row <= m_board.rows;
-    const bool moves = inGrid && !m_picturesEmpty && m_want.imEnabled &&
-                       m_want.solveState == 0;
+    const bool moves = inGrid && !m_picturesEmpty && m_want.imEnabled && m_want.solveState == 0;
     if (moves && m_want.gameOn) queueBestTimeAnswers();
     QKeyEvent press(QEvent::KeyPress, arrow.key, Qt::NoModifier);
     QApplication::sendEvent(form().im, &press);
