@@ -50,9 +50,10 @@ struct AppServices {
 // controls and applies each rule's result to them. Its code is split by subsystem:
 //   main_window.cpp          construction, the menu, the window's geometry
 //   startup_and_exit.cpp     the start-up sequence, the settings file, Exit and closing
-//   game_commands.cpp        New, Mix again, Source, Image's File, Grid, About
+//   game_commands.cpp        New, Mix again, Source, Image's File, Grid, About, How to Play
 //   board_view.cpp           building and drawing the pictures, the Show Image window
-//   tile_moves.cpp           clicks on the board, the slide animation, the speed bar
+//   tile_moves.cpp           a player's move (click, arrow key, a screen reader's Press), the
+//                            slide animation, the speed bar
 //   solve_playback.cpp       Solve, Pause and Continue, the playback timer
 //   clock_and_best_times.cpp the clock on the Start button, finishing a game, the best times
 class TForm1 : public QMainWindow {
