@@ -1,13 +1,17 @@
 // The board in a real window: slide frames, a whole slide, and solver playback. Run it on an X
 // display of at least 1600 x 1200 (tests/e2e/with-xvfb.sh does that).
+#include "app/board_widget.h"
 #include "app/dialogs.h"
 #include "app/main_window.h"
 #include "picture/pictures.h"
 #include "solver/solver.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -117,6 +121,92 @@ void BM_Slide30FramesSpeed10(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Slide30FramesSpeed10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A player's move on the 30 x 30 board, the same slide (30 frames, no pause) each time, made by a
+// click on the tile or by the arrow key, both delivered as the window system delivers them. The
+// blank goes back and forth between two cells.
+enum class MoveBy { Click, Key };
+
+void playerMoves(benchmark::State& state, MoveBy by) {
+    TForm1& f = *bigPictureWindow().form;
+    f.setSlideTiming(30, 0);
+    const Board& b = f.board();
+    const int tw = f.pictures().tileWidth;
+    const int th = f.pictures().tileHeight;
+    // The board has the keyboard, as it has after a click or Start: its focus frame is shown.
+    f.im->setFocus();
+    for (auto _ : state) {
+        // The tile left of the blank, or right of it at the left edge.
+        const bool fromLeft = b.blankCol > 1;
+        const int col = fromLeft ? b.blankCol - 1 : b.blankCol + 1;
+        if (by == MoveBy::Key) {
+            QKeyEvent key(QEvent::KeyPress, fromLeft ? Qt::Key_Right : Qt::Key_Left,
+                          Qt::NoModifier);
+            QCoreApplication::sendEvent(f.im, &key);
+        } else {
+            const QPointF at((col - 1) * tw + tw / 2, (b.blankRow - 1) * th + th / 2);
+            QMouseEvent click(QEvent::MouseButtonPress, at, f.im->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(f.im, &click);
+        }
+        if (b.blankCol != col) state.SkipWithError("the move was not made");
+    }
+}
+
+void BM_ClickMove30x30(benchmark::State& state) {
+    playerMoves(state, MoveBy::Click);
+}
+BENCHMARK(BM_ClickMove30x30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_KeyMove30x30(benchmark::State& state) {
+    playerMoves(state, MoveBy::Key);
+}
+BENCHMARK(BM_KeyMove30x30)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An assistive technology that listens and reads what each event names: the object's role, name,
+// description and state, as a screen reader does to speak it.
+int64_t g_heardChars = 0;
+void readingListener(QAccessibleEvent* event) {
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (!iface) return;
+    g_heardChars += iface->text(QAccessible::Name).size() +
+                    iface->text(QAccessible::Description).size() + (iface->role() > 0) +
+                    iface->state().focused;
+}
+
+// The key move with that listener: the board's accessibility updates included. Their share of a
+// move is this figure against BM_KeyMove30x30's.
+void BM_KeyMove30x30Listened(benchmark::State& state) {
+    TForm1& f = *bigPictureWindow().form;
+    BoardWidget& board = *f.im;
+    board.listening = [] { return true; };
+    board.tell = readingListener;
+    playerMoves(state, MoveBy::Key);
+    board.listening = &QAccessible::isActive;
+    board.tell = &QAccessible::updateAccessibility;
+    state.counters["heard_chars_per_move"] =
+        static_cast<double>(g_heardChars) / static_cast<double>(state.iterations());
+    g_heardChars = 0;
+}
+BENCHMARK(BM_KeyMove30x30Listened)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The accessibility update of one move alone, with the listener: what a move pays for it.
+void BM_MoveReport30x30Listened(benchmark::State& state) {
+    TForm1& f = *bigPictureWindow().form;
+    BoardWidget& board = *f.im;
+    board.listening = [] { return true; };
+    board.tell = readingListener;
+    board.setFocus();
+    const Board& b = f.board();
+    const Cell gap{b.blankCol, b.blankRow};
+    const Cell tile{b.blankCol > 1 ? b.blankCol - 1 : b.blankCol + 1, b.blankRow};
+    for (auto _ : state)
+        board.reportMove(gap, tile); // the move that left the board as it stands
+    board.listening = &QAccessible::isActive;
+    board.tell = &QAccessible::updateAccessibility;
+    g_heardChars = 0;
+}
+BENCHMARK(BM_MoveReport30x30Listened)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Playback at the fastest speed of a whole solve of a mixed 30 x 30 numbered board, driven by the
 // real 1 ms timer through the event loop.

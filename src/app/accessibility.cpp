@@ -1,5 +1,8 @@
 #include "app/accessibility.h"
 
+#include "app/board_accessible.h"
+#include "app/board_widget.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QList>
@@ -31,7 +34,8 @@ private:
         QList<QWidget*> list;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child && !child->isWindow() && child->objectName() != QLatin1String("solcL"))
+            if (child && !child->isWindow() && child->objectName() != QLatin1String("solcL") &&
+                child->objectName() != QLatin1String("imFocus"))
                 list.append(child);
         }
         return list;
@@ -69,6 +73,8 @@ public:
 QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("quilmo::BoardWidget"))
+        return makeBoardAccessible(static_cast<BoardWidget*>(widget));
     if (className == QLatin1String("quilmo::ImageView"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("quilmo::ThsForm"))

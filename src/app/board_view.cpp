@@ -3,8 +3,8 @@
 // window beside the main window. Sizes are logical pixels; pictures are drawn at the density of
 // the screen the main window is on when they are built, and keep it until the next one.
 
+#include "app/board_widget.h"
 #include "app/image_form.h"
-#include "app/image_view.h"
 #include "app/main_window.h"
 #include "app/window_placement.h"
 
@@ -66,6 +66,7 @@ void TForm1::drawGridLines() {
     im->setPicture(m_pictures.shown);
     im->setAccessibleName(
         QStringLiteral("Board of %1 rows and %2 columns").arg(m_board.rows).arg(m_board.cols));
+    im->reportBoardChanged();
 }
 
 void TForm1::redrawBoard() {
@@ -73,6 +74,7 @@ void TForm1::redrawBoard() {
     redrawCells(m_pictures, m_board);
     im->setPicture(m_pictures.shown);
     im->repaint();
+    im->reportBoardChanged();
 }
 
 void TForm1::mixTiles() {

@@ -1,9 +1,9 @@
 // The game clock on the Start button (start, tick, pause by minimising, restore), finishing a timed
 // game with its best time, and the best-time dialog with the indicator beside the board.
 
+#include "app/board_widget.h"
 #include "app/captions.h"
 #include "app/hs_form.h"
-#include "app/image_view.h"
 #include "app/main_window.h"
 #include "app/settings_file.h"
 
@@ -50,6 +50,8 @@ void TForm1::tmlClick() {
     mixTiles();
     tml->setText(caption::kClockZero);
     im->setEnabled(true);
+    // The arrows play at once.
+    im->setFocus(Qt::OtherFocusReason);
     m_clock.start();
     tm->start();
 }

@@ -3,10 +3,11 @@
 // picture, puts the board in solved order and returns the window to the idle state.
 
 #include "app/about_box.h"
+#include "app/board_widget.h"
 #include "app/captions.h"
 #include "app/guard.h"
+#include "app/help_form.h"
 #include "app/image_form.h"
-#include "app/image_view.h"
 #include "app/main_window.h"
 
 #include "runtime/error.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -212,6 +214,11 @@ void TForm1::GridClick() {
 
 void TForm1::AboutClick() {
     if (m_aboutBox) m_aboutBox->showCentred();
+}
+
+void TForm1::HowToPlayClick() {
+    if (!m_helpForm) m_helpForm = new THelpForm(this);
+    m_helpForm->showHelp(QDir::currentPath());
 }
 
 } // namespace quilmo

@@ -4,6 +4,7 @@
 #include "app/image_view.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -34,6 +35,15 @@ void TImageForm::showPicture(const QImage& picture, int width, int height) {
     } else {
         im->setPicture(QImage());
     }
+}
+
+void TImageForm::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TImageForm::closeEvent(QCloseEvent* event) {

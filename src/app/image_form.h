@@ -23,6 +23,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // It holds nothing that takes the keyboard: Escape closes it, as the close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace quilmo

@@ -4,12 +4,13 @@
 #include "app/main_window.h"
 
 #include "app/accessibility.h"
+#include "app/board_widget.h"
 #include "app/captions.h"
 #include "app/fonts.h"
 #include "app/guard.h"
+#include "app/help_form.h"
 #include "app/hs_form.h"
 #include "app/image_form.h"
-#include "app/image_view.h"
 #include "app/labels.h"
 #include "app/locale_time.h"
 #include "app/window_placement.h"
@@ -122,6 +123,7 @@ void TForm1::createControls() {
     tml->setObjectName(QStringLiteral("tml"));
     tml->setGeometry(2, 2, 49, 25);
     tml->setFont(serifFont(19));
+    tml->setToolTip(QStringLiteral("Mix the board and start the clock; press again to pause"));
 
     maxl =
         makeLabel(m_client, "maxl", QStringLiteral("Speed:  max"), {70, 7, 57, 15}, serifFont(12));
@@ -138,6 +140,8 @@ void TForm1::createControls() {
     sltbar->setAccessibleName(QStringLiteral("Speed"));
     sltbar->setAccessibleDescription(
         QStringLiteral("The left end is fastest, the right end slowest"));
+    sltbar->setToolTip(QStringLiteral("How fast a tile slides: fastest at the left, slowest at "
+                                      "the right"));
 
     minl = makeLabel(m_client, "minl", QStringLiteral("min"), {224, 7, 18, 15}, serifFont(12));
     // Labels are sized to their text and drawn over the bar's ends, so no face clips them.
@@ -158,15 +162,16 @@ void TForm1::createControls() {
     clim->setAccessibleName(clim->toolTip());
     clim->hide();
 
-    im = new ImageView(m_client);
+    im = new BoardWidget(m_client);
     im->setObjectName(QStringLiteral("im"));
     im->setGeometry(kPictureMargin, kPictureMargin, 595, 515);
+    im->setBoard(&m_board);
     im->setAccessibleName(QStringLiteral("Board"));
-    im->setAccessibleDescription(
-        QStringLiteral("Click a tile next to the gap to slide it into the gap"));
+    im->setToolTip(QStringLiteral("Click a tile next to the gap, or use the arrow keys"));
 
-    // The speed bar comes first in the tab order, then the Start button.
+    // The speed bar comes first in the tab order, then the Start button, then the board.
     QWidget::setTabOrder(sltbar, tml);
+    QWidget::setTabOrder(tml, im);
     sltbar->setFocus();
 
     titlel = makeLabel(m_client, "titlel", QString(), {8, 552, 3, 15}, serifFont(13, true));
@@ -233,8 +238,10 @@ void TForm1::createMenu() {
 
     Hint1 = bar->addMenu(QStringLiteral("Help"));
     Hint1->setObjectName(QStringLiteral("Hint1"));
+    HowToPlay = item("HowToPlay", QStringLiteral("How to Play"));
+    HowToPlay->setShortcut(QKeySequence::HelpContents);
     About = item("About", QStringLiteral("About"));
-    Hint1->addAction(About);
+    Hint1->addActions({HowToPlay, About});
 
     Exit = item("Exit", QStringLiteral("Exit"));
     // The usual desktop keys for a new game and for leaving.
@@ -272,6 +279,7 @@ void TForm1::connectHandlers() {
     on(ImageFile, &TForm1::ImageFileClick);
     on(Grid, &TForm1::GridClick);
     on(HighScores1, &TForm1::HighScores1Click);
+    on(HowToPlay, &TForm1::HowToPlayClick);
     on(About, &TForm1::AboutClick);
     connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
 
@@ -285,6 +293,8 @@ void TForm1::connectHandlers() {
     im->onMouseMove = [this](Qt::KeyboardModifiers k, int x, int y) {
         handle([&] { imMouseMove(k, x, y); });
     };
+    im->onArrow = [this](Arrow arrow) { handle([&] { imArrowKey(arrow); }); };
+    im->onPress = [this](Cell cell) { handle([&] { playerMove(cell); }); };
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 #include "board/board.h"
+#include "board/board_point.h"
 #include "picture/pictures.h"
 #include "scores/best_times.h"
 #include "scores/game_clock.h"
@@ -27,7 +28,8 @@ class QTimer;
 
 namespace quilmo {
 
-class ImageView;
+class BoardWidget;
+class THelpForm;
 class TAboutBox;
 class ThsForm;
 class TImageForm;
@@ -48,9 +50,10 @@ struct AppServices {
 // controls and applies each rule's result to them. Its code is split by subsystem:
 //   main_window.cpp          construction, the menu, the window's geometry
 //   startup_and_exit.cpp     the start-up sequence, the settings file, Exit and closing
-//   game_commands.cpp        New, Mix again, Source, Image's File, Grid, About
+//   game_commands.cpp        New, Mix again, Source, Image's File, Grid, About, How to Play
 //   board_view.cpp           building and drawing the pictures, the Show Image window
-//   tile_moves.cpp           clicks on the board, the slide animation, the speed bar
+//   tile_moves.cpp           a player's move (click, arrow key, a screen reader's Press), the
+//                            slide animation, the speed bar
 //   solve_playback.cpp       Solve, Pause and Continue, the playback timer
 //   clock_and_best_times.cpp the clock on the Start button, finishing a game, the best times
 // main_window.cpp also holds the restore after a pause and coming to the front for another start.
@@ -109,6 +112,12 @@ public:
     // Event handlers.
     void imMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, int x, int y);
     void imMouseMove(Qt::KeyboardModifiers keys, int x, int y);
+    // An arrow key on the board: the tile on that side of the gap, moved as a click moves it.
+    void imArrowKey(Arrow arrow);
+    // The player's move of the tile in `cell`, from a click, a key or a screen reader's press:
+    // ignored during a solve, on the finished look, without a picture and unless the tile is next
+    // to the gap.
+    void playerMove(Cell cell);
     void sltbarChange();
     void ShowImageClick();
     void SolveClick();
@@ -126,6 +135,7 @@ public:
     void GridClick();
     void ImageFileClick();
     void AboutClick();
+    void HowToPlayClick();
     void mvtmTimer();
     void newClick();
     void MixClick();
@@ -158,7 +168,7 @@ public:
     QLabel* solcL = nullptr;
     QLabel* soltL = nullptr;
     QLabel* clim = nullptr;
-    ImageView* im = nullptr;
+    BoardWidget* im = nullptr;
     QLabel* titlel = nullptr;
     QTimer* mvtm = nullptr;
     QTimer* tm = nullptr;
@@ -176,6 +186,7 @@ public:
     QAction* Grid = nullptr;
     QAction* HighScores1 = nullptr;
     QMenu* Hint1 = nullptr;
+    QAction* HowToPlay = nullptr;
     QAction* About = nullptr;
     QAction* Exit = nullptr;
 
@@ -239,6 +250,7 @@ private:
     LongTimeFormat m_timeFormat;
     TImageForm* m_imageForm = nullptr;
     TAboutBox* m_aboutBox = nullptr;
+    THelpForm* m_helpForm = nullptr;
     ThsForm* m_hsForm = nullptr;
     // The other windows a pause minimised, to be restored with the main window.
     QList<QPointer<QWidget>> m_pausedWindows;

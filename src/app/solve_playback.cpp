@@ -1,8 +1,8 @@
 // Solve, Pause and Continue: the solver's plan played back on the board, one slide per tick of
 // the playback timer, with the move counter beside the solution's length.
 
+#include "app/board_widget.h"
 #include "app/captions.h"
-#include "app/image_view.h"
 #include "app/main_window.h"
 
 #include <QAction>
@@ -21,6 +21,8 @@ void TForm1::SolveClick() {
     switch (m_playback.solve(m_board)) {
     case Playback::SolveStep::Began:
         Mix->setEnabled(false);
+        // The playback moves are not spoken one by one: the solver's line tells the progress.
+        im->reportBoardChanged();
         setSolverText(QStringLiteral(" out of %1 moves").arg(m_playback.solutionLength()));
         Solve->setText(caption::kPause);
         mvtm->start();
@@ -49,6 +51,7 @@ void TForm1::mvtmTimer() {
     setSolverCount(QString());
     Solve->setText(caption::kSolve);
     drawFinishedLook();
+    im->reportBoardChanged();
     Options->menuAction()->setEnabled(true);
 }
 

@@ -1,8 +1,8 @@
 // The start-up sequence that runs when the main window is created, the settings file it reads, and
 // the two ways the program ends (closing the main window, Exit), both of which write the settings.
 
+#include "app/board_widget.h"
 #include "app/guard.h"
-#include "app/image_view.h"
 #include "app/main_window.h"
 #include "app/settings_file.h"
 #include "board/slide_geometry.h"

@@ -1,7 +1,8 @@
-// Moving tiles: a click on a tile next to the blank slides it in, frame by frame at the speed the
-// speed bar sets; the hand cursor marks the tiles that can move.
+// Moving tiles: a click on a tile next to the blank, an arrow key or a screen reader's press slides
+// it in, frame by frame at the speed the speed bar sets; the hand cursor marks the tiles that can
+// move.
 
-#include "app/image_view.h"
+#include "app/board_widget.h"
 #include "app/main_window.h"
 
 #include "board/board_point.h"
@@ -30,9 +31,24 @@ BoardImage boardImageOf(const ImageView& im, const Pictures& pictures) {
 
 void TForm1::imMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     if (m_playback.state() != Playback::State::Idle) return;
-    const std::optional<Cell> cell = movableCellAt(m_board, boardImageOf(*im, m_pictures), x, y);
-    if (!cell) return;
-    slideTile(cell->col, cell->row, m_board.blankCol, m_board.blankRow);
+    if (const std::optional<Cell> cell =
+            movableCellAt(m_board, boardImageOf(*im, m_pictures), x, y))
+        playerMove(*cell);
+}
+
+void TForm1::imArrowKey(Arrow arrow) {
+    if (const std::optional<Cell> cell = cellForArrow(m_board, arrow)) playerMove(*cell);
+}
+
+void TForm1::playerMove(Cell cell) {
+    // The finished look takes no move: there the board image is disabled, as it is for the mouse.
+    // Nor does a board with no picture to show it (a start-up that broke off).
+    if (m_playback.state() != Playback::State::Idle || !im->isEnabled() || m_pictures.isEmpty())
+        return;
+    if (!isNextToBlank(m_board, cell.col, cell.row)) return;
+    const Cell gap{m_board.blankCol, m_board.blankRow};
+    slideTile(cell.col, cell.row, gap.col, gap.row);
+    im->reportMove(cell, gap);
     if (m_clock.gameOn()) finishGame();
 }
 

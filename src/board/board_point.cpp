@@ -26,4 +26,25 @@ std::optional<Cell> movableCellAt(const Board& board, const BoardImage& image, i
     return cell;
 }
 
+std::optional<Cell> cellForArrow(const Board& board, Arrow arrow) {
+    Cell cell{board.blankCol, board.blankRow};
+    switch (arrow) {
+    case Arrow::Left:
+        ++cell.col;
+        break;
+    case Arrow::Right:
+        --cell.col;
+        break;
+    case Arrow::Up:
+        ++cell.row;
+        break;
+    case Arrow::Down:
+        --cell.row;
+        break;
+    }
+    if (cell.col < 1 || cell.row < 1 || cell.col > board.cols || cell.row > board.rows)
+        return std::nullopt;
+    return cell;
+}
+
 } // namespace quilmo

@@ -30,4 +30,11 @@ std::optional<Cell> cellUnderPoint(const BoardImage& image, int32_t rows, int32_
 std::optional<Cell> movableCellAt(const Board& board, const BoardImage& image, int32_t x,
                                   int32_t y);
 
+// An arrow key pressed on the board.
+enum class Arrow { Left, Right, Up, Down };
+
+// The cell whose tile an arrow slides into the blank, moving in the arrow's direction: Left takes
+// the tile right of the blank, Up the tile below it. Nothing when the blank stands at that edge.
+std::optional<Cell> cellForArrow(const Board& board, Arrow arrow);
+
 } // namespace quilmo

@@ -3,9 +3,9 @@
 
 #include "app_fixture.h"
 
+#include "app/board_widget.h"
 #include "app/hs_form.h"
 #include "app/image_form.h"
-#include "app/image_view.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -67,9 +67,10 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndRole) {
     EXPECT_EQ(speed->valueInterface()->currentValue().toInt(), 0);
 
     QAccessibleInterface* board = accessible(f.im);
-    EXPECT_EQ(board->role(), QAccessible::Graphic);
+    EXPECT_EQ(board->role(), QAccessible::Table);
     EXPECT_EQ(board->text(QAccessible::Name), "Board of 3 rows and 4 columns");
     EXPECT_TRUE(board->text(QAccessible::Description).contains("next to the gap"));
+    EXPECT_TRUE(board->text(QAccessible::Description).contains("11 of 11 tiles in place"));
     dialogs.inputAnswers = {"5", "6"};
     f.GridClick();
     EXPECT_EQ(nameOf(f.im), "Board of 5 rows and 6 columns") << "the name follows the grid";

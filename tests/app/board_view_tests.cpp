@@ -1,7 +1,7 @@
 #include "app_fixture.h"
 
+#include "app/board_widget.h"
 #include "app/image_form.h"
-#include "app/image_view.h"
 #include "picture/pictures.h"
 
 #include <QAction>

@@ -3,9 +3,9 @@
 
 #include "app_fixture.h"
 
+#include "app/board_widget.h"
 #include "app/hs_form.h"
 #include "app/image_form.h"
-#include "app/image_view.h"
 #include "scores/day_time.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "app_fixture.h"
 
 #include "app/about_box.h"
+#include "app/board_widget.h"
 #include "app/hs_form.h"
-#include "app/image_view.h"
 #include "scores/day_time.h"
 
 #include <QAction>

@@ -5,8 +5,8 @@
 
 #include "app_fixture.h"
 
+#include "app/board_widget.h"
 #include "app/image_form.h"
-#include "app/image_view.h"
 #include "picture/picture_geometry.h"
 #include "picture/pictures.h"
 

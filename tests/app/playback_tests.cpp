@@ -1,6 +1,6 @@
 #include "app_fixture.h"
 
-#include "app/image_view.h"
+#include "app/board_widget.h"
 #include "solver/solver.h"
 
 #include <QAction>

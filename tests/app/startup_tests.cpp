@@ -1,6 +1,6 @@
 #include "app_fixture.h"
 
-#include "app/image_view.h"
+#include "app/board_widget.h"
 #include "app/settings_file.h"
 #include "board/board.h"
 #include "runtime/error.h"
@@ -100,9 +100,10 @@ TEST_F(StartUp, NumbersGameShowsEveryControlAsDesigned) {
               (QStringList{"Mix again", "Show Image", "Solve", "Show Best Time"}));
     EXPECT_EQ(captions(f.Options), (QStringList{"Source", "Image's File", "Grid", "Best Time"}));
     EXPECT_EQ(captions(f.Image), (QStringList{"File", "Numbers"}));
-    EXPECT_EQ(captions(f.Hint1), (QStringList{"About"}));
-    for (const char* name : {"new", "Mix", "ShowImage", "Solve", "ShowHighScores1", "fromFile",
-                             "Numbers", "ImageFile", "Grid", "HighScores1", "About", "Exit"})
+    EXPECT_EQ(captions(f.Hint1), (QStringList{"How to Play", "About"}));
+    for (const char* name :
+         {"new", "Mix", "ShowImage", "Solve", "ShowHighScores1", "fromFile", "Numbers", "ImageFile",
+          "Grid", "HighScores1", "HowToPlay", "About", "Exit"})
         EXPECT_NE(f.findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
 
     // Numbers mode: its tick, no title, no Show Image.

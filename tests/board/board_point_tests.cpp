@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace quilmo {
 namespace {
 
@@ -62,6 +65,49 @@ TEST(MovableCellAt, OnlyTheBlanksSideNeighbours) {
         ASSERT_EQ(got.has_value(), c.want.has_value()) << c.x << "," << c.y;
         if (got) {
             EXPECT_EQ(*got, *c.want) << c.x << "," << c.y;
+        }
+    }
+}
+
+// Every arrow with the blank in each corner, at the middle of each edge and in the middle of a
+// 3 x 4 board: the tile on the far side of the blank from the arrow's direction, when there is one.
+TEST(CellForArrow, TheTileOnTheArrowsFarSideOfTheBlank) {
+    struct Case {
+        Cell blank;
+        std::optional<Cell> left, right, up, down;
+    };
+    const std::nullopt_t none = std::nullopt;
+    const Case cases[] = {
+        {{1, 1}, Cell{2, 1}, none, Cell{1, 2}, none},             // top-left corner
+        {{4, 1}, none, Cell{3, 1}, Cell{4, 2}, none},             // top-right corner
+        {{1, 3}, Cell{2, 3}, none, none, Cell{1, 2}},             // bottom-left corner
+        {{4, 3}, none, Cell{3, 3}, none, Cell{4, 2}},             // bottom-right corner
+        {{2, 1}, Cell{3, 1}, Cell{1, 1}, Cell{2, 2}, none},       // top edge
+        {{3, 3}, Cell{4, 3}, Cell{2, 3}, none, Cell{3, 2}},       // bottom edge
+        {{1, 2}, Cell{2, 2}, none, Cell{1, 3}, Cell{1, 1}},       // left edge
+        {{4, 2}, none, Cell{3, 2}, Cell{4, 3}, Cell{4, 1}},       // right edge
+        {{2, 2}, Cell{3, 2}, Cell{1, 2}, Cell{2, 3}, Cell{2, 1}}, // middle
+    };
+    for (const Case& c : cases) {
+        Board board;
+        board.rows = 3;
+        board.cols = 4;
+        board.blankCol = c.blank.col;
+        board.blankRow = c.blank.row;
+        const std::pair<Arrow, std::optional<Cell>> arrows[] = {{Arrow::Left, c.left},
+                                                                {Arrow::Right, c.right},
+                                                                {Arrow::Up, c.up},
+                                                                {Arrow::Down, c.down}};
+        for (const auto& [arrow, want] : arrows) {
+            const std::optional<Cell> got = cellForArrow(board, arrow);
+            const std::string where = std::to_string(c.blank.col) + "," +
+                                      std::to_string(c.blank.row) + " arrow " +
+                                      std::to_string(static_cast<int>(arrow));
+            ASSERT_EQ(got.has_value(), want.has_value()) << where;
+            if (got) {
+                EXPECT_EQ(*got, *want) << where;
+                EXPECT_TRUE(isNextToBlank(board, got->col, got->row)) << where;
+            }
         }
     }
 }

@@ -132,8 +132,8 @@ def scenario(app):
     check(speed.get_value_iface() is not None, "the speed bar has a value")
     check(speed.get_value_iface().get_current_value() == 33, "the speed bar shows the settings' speed")
 
-    board = find(frame, role="image", name="Board of 4 rows and 4 columns")
-    check(board is not None, "the board is an image named with its grid")
+    board = find(frame, role="table", name="Board of 4 rows and 4 columns")
+    check(board is not None, "the board is a table named with its grid")
     check("next to the gap" in board.get_description(), "the board says how a tile moves")
     check(find(frame, role="image", name="Best Time is stored") is not None,
           "the best-time indicator has its name")

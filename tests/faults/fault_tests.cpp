@@ -7,8 +7,8 @@
 #include "app_fixture.h"
 #include "isolated_run.h"
 
+#include "app/board_widget.h"
 #include "app/hs_form.h"
-#include "app/image_view.h"
 #include "board/board.h"
 
 #include <QAction>

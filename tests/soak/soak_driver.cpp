@@ -9,15 +9,16 @@
 #include "soak_expect.h"
 
 #include "app/about_box.h"
+#include "app/board_widget.h"
 #include "app/hs_form.h"
 #include "app/image_form.h"
-#include "app/image_view.h"
 #include "app/main_window.h"
 #include "board/board.h"
 #include "solver/solver.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -115,6 +116,7 @@ enum class Kind {
     TilesCell,
     Speed,
     Restart,
+    ArrowKey,
     Count
 };
 
@@ -184,6 +186,7 @@ private:
     void tilesCell();
     void speed();
     void restart();
+    void arrowKey();
 
     // The expected state's rules.
     void playbackStep();
@@ -442,6 +445,7 @@ Kind SoakRun::chooseEvent() {
             c.imEnabled && c.solveState == 0 && !m_picturesEmpty && c.rows * c.cols <= 64;
         // A timed game gets the moves of a plan often enough to be finished now and then.
         if (canMove) set(Kind::GuidedClick, c.gameOn ? 150 : 4);
+        set(Kind::ArrowKey, canMove && c.gameOn ? 40 : 10);
         set(Kind::MouseMove, 6);
         if (c.startShown && c.startEnabled) set(Kind::Start, c.gameOn ? 3 : 8);
         set(Kind::Minimise, 1);
@@ -506,6 +510,7 @@ const SoakRun::Event& SoakRun::eventOf(Kind kind) {
         {"tile-count cell", &SoakRun::tilesCell},
         {"speed bar", &SoakRun::speed},
         {"exit and start again", &SoakRun::restart},
+        {"arrow key", &SoakRun::arrowKey},
     };
     static_assert(std::size(events) == static_cast<size_t>(Kind::Count));
     return events[static_cast<size_t>(kind)];
@@ -642,6 +647,34 @@ void SoakRun::clickAt(bool guided) {
                           Qt::NoModifier);
         QApplication::sendEvent(im, &again);
         QApplication::sendEvent(im, &release);
+    }
+}
+
+// An arrow key on the board: the tile on the arrow's far side of the blank slides in, moving the
+// arrow's way, as a click on it would; the soak makes sure the board has the keyboard first.
+void SoakRun::arrowKey() {
+    struct Arrow {
+        int key;
+        const char* name;
+        int dc, dr; // the moving tile, seen from the blank
+    };
+    static constexpr Arrow kArrows[] = {{Qt::Key_Left, "Left", 1, 0},
+                                        {Qt::Key_Right, "Right", -1, 0},
+                                        {Qt::Key_Up, "Up", 0, 1},
+                                        {Qt::Key_Down, "Down", 0, -1}};
+    const Arrow& arrow = kArrows[roll(0, 3)];
+    note(arrow.name);
+    const Cell tile{m_board.blankCol + arrow.dc, m_board.blankRow + arrow.dr};
+    const bool inGrid = m_board.rows > 0 && tile.col >= 1 && tile.col <= m_board.cols &&
+                        tile.row >= 1 && tile.row <= m_board.rows;
+    const bool moves = inGrid && !m_picturesEmpty && m_want.imEnabled && m_want.solveState == 0;
+    if (moves && m_want.gameOn) queueBestTimeAnswers();
+    QKeyEvent press(QEvent::KeyPress, arrow.key, Qt::NoModifier);
+    QApplication::sendEvent(form().im, &press);
+    if (moves) {
+        moveTile(m_board, tile.col, tile.row, m_board.blankCol, m_board.blankRow);
+        note("moves");
+        if (m_want.gameOn) finishGame();
     }
 }
 

@@ -1,0 +1,82 @@
+// The focus frame round the board, at the screen's scale factor (this file runs in the plain tests
+// at 1 and in the dense-screen tests at 2 and 1.5): outside the picture, every pixel of the picture
+// the same with and without the keyboard, and crisp.
+
+#include "app_fixture.h"
+
+#include "app/board_widget.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QSlider>
+
+namespace quilmo::test {
+namespace {
+
+class FocusFrame : public AppTest {};
+
+TEST_F(FocusFrame, ShowsOutsideThePictureAndLeavesItsPixelsAlone) {
+    writeNumbersSettings(3, 4, 0);
+    TForm1& f = start();
+    f.mixTiles();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QWidget* client = f.im->parentWidget();
+    f.sltbar->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(f.im->hasFocus());
+    EXPECT_FALSE(f.im->focusFrame()->isVisible());
+    const QImage without = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    f.im->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.im->hasFocus());
+    EXPECT_TRUE(f.im->focusFrame()->isVisible());
+    const QImage with = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(with.size(), without.size());
+
+    const qreal ratio = with.devicePixelRatio();
+    auto device = [ratio](const QRect& r) {
+        return QRect(qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio),
+                     qRound(r.height() * ratio));
+    };
+    const QRect picture = device(f.im->geometry());
+    EXPECT_EQ(with.copy(picture), without.copy(picture)) << "the picture is untouched";
+
+    // The frame: kFrameWidth logical pixels wide, kFrameGap away from the picture, all of one
+    // colour, with nothing blended at its edges; the gap between it and the picture stays white.
+    const int gap = BoardWidget::kFrameGap;
+    const int width = BoardWidget::kFrameWidth;
+    const QRect inner = device(f.im->geometry().adjusted(-gap, -gap, gap, gap));
+    const QRect outer =
+        device(f.im->geometry().adjusted(-gap - width, -gap - width, gap + width, gap + width));
+    const QRgb colour =
+        f.im->focusFrame()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    int64_t ring = 0;
+    int64_t wrong = 0;
+    int64_t changedOutside = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const QPoint p(x, y);
+            const QRgb got = with.pixel(p) & 0xFFFFFFu;
+            if (outer.contains(p) && !inner.contains(p)) {
+                ++ring;
+                wrong += got != (colour & 0xFFFFFFu);
+            } else if (inner.contains(p) && !picture.contains(p)) {
+                wrong += got != 0xFFFFFFu;
+            } else if (!outer.contains(p)) {
+                changedOutside += got != (without.pixel(p) & 0xFFFFFFu);
+            }
+        }
+    EXPECT_GT(ring, 0);
+    EXPECT_EQ(wrong, 0) << "a crisp frame of one colour round a white gap, at ratio " << ratio;
+    EXPECT_EQ(changedOutside, 0);
+
+    f.sltbar->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(f.im->focusFrame()->isVisible()) << "the frame goes with the keyboard";
+    f.hide();
+}
+
+} // namespace
+} // namespace quilmo::test
