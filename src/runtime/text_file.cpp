@@ -1,15 +1,14 @@
 #include "runtime/text_file.h"
 
 #include "runtime/error.h"
+#include "runtime/temporary_file.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -85,20 +84,6 @@ std::string folderOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
-}
-
-// The new content's file, created exclusively next to the target. Returns its descriptor and sets
-// tempPath, or returns -1 with errno set.
-int createTemporary(const std::string& folder, mode_t mode, std::string& tempPath) {
-    std::random_device seed;
-    std::mt19937 names(seed());
-    for (;;) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(names()));
-        tempPath = folder + "/.quilmo-" + suffix + ".tmp";
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || (errno != EEXIST && errno != EINTR)) return fd;
-    }
 }
 
 // Failures of creating or renaming the new file that say the folder or the name will not take a
@@ -265,7 +250,7 @@ void writeFileReplacing(const std::string& path, std::string_view bytes) {
 
     const std::string folder = folderOf(target);
     std::string tempPath;
-    FileDescriptor temp(createTemporary(folder, mode, tempPath));
+    FileDescriptor temp(createTemporaryFile(folder, mode, tempPath));
     if (temp.get() < 0) {
         const int error = errno;
         if (!regular || !folderRefusesNewFiles(error)) throwIoError(error);
