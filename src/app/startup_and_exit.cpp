@@ -7,6 +7,7 @@
 #include "app/settings_file.h"
 #include "board/slide_geometry.h"
 #include "runtime/error.h"
+#include "runtime/memory.h"
 #include "runtime/text_util.h"
 
 #include <QAction>
@@ -27,6 +28,7 @@ constexpr int32_t kFallbackSide = 4;
 } // namespace
 
 void TForm1::FormCreate() {
+    keepLargeBlocksMapped();
     if (!guarded(m_dialogs, nullptr, [this] { startUp(); })) ensureUsableBoard();
 }
 

@@ -1,0 +1,22 @@
+#include "runtime/memory.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace quilmo {
+
+namespace {
+
+// Blocks of this size or more are mapped on their own: glibc's starting threshold, made fixed.
+constexpr int kMappedFromBytes = 128 * 1024;
+
+} // namespace
+
+void keepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kMappedFromBytes);
+#endif
+}
+
+} // namespace quilmo
