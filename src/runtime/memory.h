@@ -9,4 +9,10 @@ namespace quilmo {
 // game's memory would climb with every new picture size and every long solve. Call once at start.
 void keepLargeBlocksMapped();
 
+// Hands the free pages inside the heap back to the system. Building a picture frees many blocks
+// of the old one's making (decoder rows, scaled copies, text layouts) between blocks that live on;
+// the allocator would keep those pages resident for good. Cheap enough for a picture change;
+// never called per move.
+void releaseFreedMemory();
+
 } // namespace quilmo

@@ -302,6 +302,9 @@ void SoakRun::endWindows() {
     // The program's end takes the process's pixmap cache with it. Left, it would keep the style's
     // drawings of every window started so far, each under keys of that window's own palette.
     QPixmapCache::clear();
+    // The soak's own planner, which mirrors the program's, starts afresh with the next program:
+    // kept, its move lists would hold the pages of the longest plan of the whole run.
+    m_solver = std::make_unique<Solver>();
     m_form = nullptr;
     m_about = nullptr;
     m_hs = nullptr;
