@@ -2,6 +2,7 @@
 // display of at least 1600 x 1200 (tests/e2e/with-xvfb.sh does that).
 #include "app/board_widget.h"
 #include "app/dialogs.h"
+#include "app/image_view.h"
 #include "app/main_window.h"
 #include "picture/pictures.h"
 #include "solver/solver.h"
@@ -16,7 +17,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <vector>
 #include <fstream>
 #include <memory>
 #include <sys/resource.h>
@@ -244,12 +248,32 @@ double processCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The times at which a widget was painted.
+class PaintTimes final : public QObject {
+public:
+    explicit PaintTimes(QWidget* widget) { widget->installEventFilter(this); }
+    std::vector<int64_t> nanoseconds;
+    QElapsedTimer clock;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) nanoseconds.push_back(clock.nsecsElapsed());
+        return false;
+    }
+};
+
 // A whole playback at the slowest speed (99 frames a slide, 1 ms after each frame) of a mixed
-// 3 x 3 board, driven by the real timer: the share of a core the game takes meanwhile, and the
-// time per frame.
+// 3 x 3 board, driven by the real timer: the share of a core the game takes meanwhile, the time
+// per frame, the shortest time a frame stayed on the screen (from one paint of the board to the
+// next; never under the 1 ms pause) and how many frames stayed under 0.9 ms.
 void BM_PlaybackCpuShareSpeed33(benchmark::State& state) {
     Window w("numbers\r\n\r\n3\r\n3\r\n33\r\n");
     TForm1& f = *w.form;
+    PaintTimes paints(f.im);
+    paints.nanoseconds.reserve(200000);
+    paints.clock.start();
+    int64_t shortestGap = std::numeric_limits<int64_t>::max();
+    int64_t shortGaps = 0;
     double cpu = 0;
     double wall = 0;
     int64_t frames = 0;
@@ -264,15 +288,26 @@ void BM_PlaybackCpuShareSpeed33(benchmark::State& state) {
         const double cpuBefore = processCpuSeconds();
         QElapsedTimer clock;
         clock.start();
+        paints.nanoseconds.clear();
         f.SolveClick();
         while (f.solveState() != 0)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         wall += clock.nsecsElapsed() / 1e9;
         cpu += processCpuSeconds() - cpuBefore;
         frames += int64_t{f.solver().solutionLength()} * f.slideSteps();
+        state.PauseTiming();
+        for (std::size_t i = 1; i < paints.nanoseconds.size(); ++i) {
+            const int64_t gap = paints.nanoseconds[i] - paints.nanoseconds[i - 1];
+            shortestGap = std::min(shortestGap, gap);
+            if (gap < 900000) ++shortGaps;
+        }
+        state.ResumeTiming();
     }
     state.counters["cpu_share"] = cpu / wall;
     state.counters["frame_ms"] = frames > 0 ? wall * 1000 / static_cast<double>(frames) : 0;
+    state.counters["shortest_gap_ms"] =
+        shortestGap == std::numeric_limits<int64_t>::max() ? 0 : static_cast<double>(shortestGap) / 1e6;
+    state.counters["gaps_under_0_9ms"] = static_cast<double>(shortGaps);
 }
 BENCHMARK(BM_PlaybackCpuShareSpeed33)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

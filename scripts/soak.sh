@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The long soak of the game flow: random events on the offscreen windows for a given time, each
 # followed by a check of the board, the flags, the controls, the pictures, the clock and the best
-# times. The same seed replays the same events.
+# times. The same seed replays the same events. It prints resident memory after the first minute
+# and at the end; a run of five minutes or more fails when the end is more than 5 MB above the
+# first minute's figure.
 #
 #   scripts/soak.sh [seconds] [seed]
 #

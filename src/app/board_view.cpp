@@ -10,6 +10,7 @@
 
 #include "picture/image_file.h"
 #include "picture/picture_geometry.h"
+#include "runtime/memory.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,6 +22,15 @@ namespace quilmo {
 
 namespace {
 
+// Whether a new picture was built or its file failed, what the old picture and the decoder's
+// buffers held is free when the building ends.
+struct ReleaseFreedMemoryAtEnd {
+    ReleaseFreedMemoryAtEnd() = default;
+    ReleaseFreedMemoryAtEnd(const ReleaseFreedMemoryAtEnd&) = delete;
+    ReleaseFreedMemoryAtEnd& operator=(const ReleaseFreedMemoryAtEnd&) = delete;
+    ~ReleaseFreedMemoryAtEnd() { releaseFreedMemory(); }
+};
+
 // Device pixels per logical pixel for a picture shown in this window now.
 int32_t pictureScaleOf(const QWidget& window) {
     return pictureScaleFor(window.devicePixelRatioF());
@@ -29,6 +39,7 @@ int32_t pictureScaleOf(const QWidget& window) {
 } // namespace
 
 void TForm1::makeNumbersPicture() {
+    const ReleaseFreedMemoryAtEnd release;
     const QSize client = clientSize();
     quilmo::makeNumbersPicture(m_pictures, m_board.rows, m_board.cols, client.width(),
                                client.height(), pictureScaleOf(*this));
@@ -45,6 +56,7 @@ void TForm1::buildPicture() {
 
 void TForm1::loadPicture() {
     // A file that fails leaves the picture in use untouched.
+    const ReleaseFreedMemoryAtEnd release;
     const QSize client = clientSize();
     loadFilePicture(m_pictures, m_imageName, m_isJpeg, m_board.rows, m_board.cols, client.width(),
                     client.height(), pictureScaleOf(*this));

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/settings_file.h"
 
+#include "runtime/error.h"
 #include "runtime/file_backup.h"
 #include "scores/finish_game.h"
 
@@ -23,6 +24,12 @@ namespace {
 // The local 8-bit text of a name or comment the player typed, fit for a line of the file.
 std::string bestTimeLine(const QString& answer) {
     return bestTimeLineText(answer.left(255).toLocal8Bit().toStdString());
+}
+
+// What the player is told when the damaged best-time file could not be kept before it is replaced.
+std::string backupFailedText(std::string_view backupName, const std::string& reason) {
+    return "The damaged best-time file could not be kept as " + std::string(backupName) + ": " +
+           reason;
 }
 
 } // namespace
@@ -92,10 +99,18 @@ void TForm1::finishGame() {
 }
 
 void TForm1::savehsfile() {
-    if (m_backUpBestTimes)
-        keepCopyOf(std::string(kBestTimesFileName), std::string(kBestTimesBackupName));
+    if (m_backUpBestTimes) {
+        // The copy is there so that nothing is lost; it never stops the save. Where it cannot be
+        // made the player hears why, once, and the file is saved all the same.
+        try {
+            keepCopyOf(std::string(kBestTimesFileName), std::string(kBestTimesBackupName));
+        } catch (const QuilmoError& error) {
+            m_dialogs.showError(this, QString::fromLocal8Bit(errorBoxText(
+                                          backupFailedText(kBestTimesBackupName, error.message()))));
+        }
+        m_backUpBestTimes = false;
+    }
     quilmo::savehsfile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
-    m_backUpBestTimes = false;
 }
 
 void TForm1::fillBestTimeRows() {

@@ -7,6 +7,8 @@
 #include "app/settings_file.h"
 #include "board/slide_geometry.h"
 #include "runtime/error.h"
+#include "runtime/memory.h"
+#include "runtime/temporary_file.h"
 #include "runtime/text_util.h"
 
 #include <QAction>
@@ -17,6 +19,8 @@
 #include <QThread>
 #include <QTime>
 
+#include <chrono>
+
 namespace quilmo {
 
 namespace {
@@ -24,9 +28,16 @@ namespace {
 // Grid of a start-up that stopped before a valid size was read: the default board.
 constexpr int32_t kFallbackSide = 4;
 
+// When this process started, near enough: taken as the program is loaded. A save's new file
+// written before then was left by a game that ended in the middle of saving.
+const std::chrono::system_clock::time_point kProgramLoaded = std::chrono::system_clock::now();
+
 } // namespace
 
 void TForm1::FormCreate() {
+    keepLargeBlocksMapped();
+    // The game's files are in the folder it runs in; so are the new files of its saves.
+    removeLeftoverTemporaries(".", kProgramLoaded);
     if (!guarded(m_dialogs, nullptr, [this] { startUp(); })) ensureUsableBoard();
 }
 

@@ -74,8 +74,8 @@ void TForm1::slideTile(int32_t tileCol, int32_t tileRow, int32_t toCol, int32_t 
             drawSlideFrame(m_pictures,
                            slideFrame(dir, tileCol, tileRow, toCol, toRow, tw, th, off));
             im->updateRect(m_pictures.shown, dirty);
-            // The frame stays on the screen this long before the next, less what an earlier
-            // pause of the slide ran over.
+            // The frame stays on the screen at least this long before the next; a pause that
+            // ran long is never made up by a shorter one.
             if (m_slideDelay > 0) pacer.pause(std::chrono::milliseconds(m_slideDelay));
         }
     }

@@ -1,15 +1,14 @@
 #include "runtime/text_file.h"
 
 #include "runtime/error.h"
+#include "runtime/temporary_file.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -87,30 +86,28 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// The new content's file, created exclusively next to the target. Returns its descriptor and sets
-// tempPath, or returns -1 with errno set.
-int createTemporary(const std::string& folder, mode_t mode, std::string& tempPath) {
-    std::random_device seed;
-    std::mt19937 names(seed());
-    for (;;) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(names()));
-        tempPath = folder + "/.quilmo-" + suffix + ".tmp";
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || (errno != EEXIST && errno != EINTR)) return fd;
-    }
-}
-
 // Failures of creating or renaming the new file that say the folder or the name will not take a
 // new file, while the file itself may still be writable.
 bool folderRefusesNewFiles(int error) {
     return error == EACCES || error == EPERM || error == EROFS || error == EBUSY;
 }
 
+// What a rewrite in place that failed after all of `bytes` were written leaves in the file: the
+// new content is there, so the player is told that rather than that nothing was saved.
+[[noreturn]] void throwWrittenButUnconfirmed(const std::string& path, std::size_t oldTail,
+                                             int error) {
+    if (oldTail > 0)
+        throw QuilmoError(path + " holds the new content, followed by " +
+                          std::to_string(oldTail) + " bytes of the old that could not be cut off: " +
+                          ioErrorText(error));
+    throw QuilmoError(path + " holds the new content in full, but the disk did not confirm it: " +
+                      ioErrorText(error));
+}
+
 // Writes `bytes` over the open regular file from its start and cuts it to their length. The room
 // a longer content needs is reserved before anything is written, so a full disk or a file-size
 // limit fails while the old content is still whole; once reserved, overwriting needs no new room.
-void rewriteInPlace(FileDescriptor& file, std::string_view bytes) {
+void rewriteInPlace(FileDescriptor& file, std::string_view bytes, const std::string& path) {
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) throwIoError(errno);
     const auto oldSize = static_cast<off_t>(info.st_size);
@@ -125,9 +122,14 @@ void rewriteInPlace(FileDescriptor& file, std::string_view bytes) {
     }
     if (::lseek(file.get(), 0, SEEK_SET) != 0) throwIoError(errno);
     if (const int error = writeAll(file.get(), bytes)) throwIoError(error);
-    if (::ftruncate(file.get(), newSize) != 0) throwIoError(errno);
-    if (::fsync(file.get()) != 0) throwIoError(errno);
-    if (const int error = file.closeChecked()) throwIoError(error);
+    // From here on the new content is in the file, whatever fails.
+    if (::ftruncate(file.get(), newSize) != 0) {
+        const int error = errno;
+        throwWrittenButUnconfirmed(path, static_cast<std::size_t>(std::max<off_t>(oldSize - newSize, 0)),
+                                   error);
+    }
+    if (::fsync(file.get()) != 0) throwWrittenButUnconfirmed(path, 0, errno);
+    if (const int error = file.closeChecked()) throwWrittenButUnconfirmed(path, 0, error);
 }
 
 // Writes into something that is not a regular file (a device, a FIFO with a reader) as opening it
@@ -265,11 +267,11 @@ void writeFileReplacing(const std::string& path, std::string_view bytes) {
 
     const std::string folder = folderOf(target);
     std::string tempPath;
-    FileDescriptor temp(createTemporary(folder, mode, tempPath));
+    FileDescriptor temp(createTemporaryFile(folder, mode, tempPath));
     if (temp.get() < 0) {
         const int error = errno;
         if (!regular || !folderRefusesNewFiles(error)) throwIoError(error);
-        rewriteInPlace(existing, bytes);
+        rewriteInPlace(existing, bytes, path);
         return;
     }
 
@@ -287,7 +289,7 @@ void writeFileReplacing(const std::string& path, std::string_view bytes) {
         const int error = errno;
         if (!regular || !folderRefusesNewFiles(error)) fail(error);
         ::unlink(tempPath.c_str());
-        rewriteInPlace(existing, bytes);
+        rewriteInPlace(existing, bytes, path);
         return;
     }
 

@@ -74,6 +74,9 @@ private:
 //     renamed over (a mount point), a writable file is rewritten in place: the room for a longer
 //     content is reserved first (so a full disk fails before a byte of the old file changes), the
 //     new bytes are written over the old from the start, and the file is then cut to their length.
+//     When the cut, the sync or the close fails after every new byte was written, the error
+//     says what the file now holds: the new content in full (unconfirmed by the disk), or the
+//     new content followed by so many bytes of the old.
 //   - A file the user may not write (e.g. write-protected) is refused the way opening it for
 //     writing would be, and nothing changes.
 //   - Something other than a regular file under the name (a device, a FIFO) is written into

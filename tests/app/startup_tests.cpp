@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -277,6 +279,59 @@ TEST_F(StartUp, LinesBeforeTheFailingOneStayInEffect) {
     EXPECT_EQ(f.board().rows, 7);
     expectValidBoard(f.board());
     EXPECT_EQ(f.slideSteps(), 0) << "the speed line was never reached";
+}
+
+// A save writes its new content to a file of its own before renaming it over the old one; a game
+// that ended between the two left such a file behind. Start-up removes those written before it
+// began, and nothing else: a file of that naming newer than the game (another game's save under
+// way), other names, folders and links stay.
+TEST_F(StartUp, RemovesNewFilesThatEarlierSavesLeftBehind) {
+    writeNumbersSettings(4, 4);
+    struct Entry {
+        const char* name;
+        enum { File, Folder, Link } kind;
+        bool old;     // written before the game started
+        bool removed; // what start-up does with it
+    };
+    const Entry entries[] = {
+        {".quilmo-0123abcd.tmp", Entry::File, true, true},
+        {".quilmo-ffffffff.tmp", Entry::File, true, true},
+        {".quilmo-89ef4567.tmp", Entry::File, false, false},
+        {".quilmo-0123ABCD.tmp", Entry::File, true, false},
+        {".quilmo-0123abc.tmp", Entry::File, true, false},
+        {".quilmo-0123abcd.tmp~", Entry::File, true, false},
+        {"quilmo-0123abcd.tmp", Entry::File, true, false},
+        {".quilmo-aaaabbbb.tmp", Entry::Folder, true, false},
+        {".quilmo-ccccdddd.tmp", Entry::Link, true, false},
+    };
+    const std::string target = path("kept.jpg");
+    writeFile("kept.jpg", "a picture");
+    const timespec longAgo{1000000000, 0};
+    for (const Entry& e : entries) {
+        const std::string file = path(e.name);
+        if (e.kind == Entry::File) writeFile(e.name, "half a save");
+        if (e.kind == Entry::Folder) {
+            ASSERT_EQ(::mkdir(file.c_str(), 0755), 0);
+        }
+        if (e.kind == Entry::Link) {
+            ASSERT_EQ(::symlink(target.c_str(), file.c_str()), 0);
+        }
+        // Newer than the game: an hour ahead of now.
+        const timespec when =
+            e.old ? longAgo : timespec{static_cast<time_t>(::time(nullptr) + 3600), 0};
+        const timespec times[2] = {when, when};
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << e.name;
+    }
+    const timespec oldTarget[2] = {longAgo, longAgo};
+    ASSERT_EQ(::utimensat(AT_FDCWD, target.c_str(), oldTarget, 0), 0);
+
+    start();
+    EXPECT_TRUE(dialogs.errors.empty());
+    for (const Entry& e : entries) {
+        struct stat info {};
+        EXPECT_EQ(::lstat(path(e.name).c_str(), &info) != 0, e.removed) << e.name;
+    }
+    EXPECT_EQ(readFile("kept.jpg"), "a picture");
 }
 
 TEST_F(StartUp, ADirectoryInPlaceOfTheSettingsFile) {

@@ -272,5 +272,163 @@ INSTANTIATE_TEST_SUITE_P(Faults, SaveFaults, ::testing::ValuesIn(kFaults), [](co
     return name;
 });
 
+// A best-time file that failed to read is copied to hs.dat.bak before it is first replaced. Whatever
+// stands under that name, and whether or not the folder takes a new file, the copy never stops the
+// save: the dialog closes and the best times are written. Where the copy cannot be made, the
+// player is told once, naming hs.dat.bak; where it is made, it is a file of its own, written
+// through no link.
+struct BackupCase {
+    const char* name;
+    // Puts something under hs.dat.bak; `outside` is a folder the player may write, away from the
+    // game's.
+    std::function<void(const std::string& folder, const std::string& outside)> prepare;
+    const char* error; // the one error box; nullptr: the copy is made
+};
+
+const std::string kDamagedBestTimes = "16\r\n00:01:23\r\nAnn\r\nfast\r\n"
+                                      "25\r\nnot a time\r\n-\r\n-\r\n"
+                                      "36\r\n00:12:05\r\nBob\r\n-\r\n";
+const std::string kOutsideFile = "the player's own file\n";
+
+void symlinkTo(const std::string& target, const std::string& link) {
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0) << std::strerror(errno);
+}
+
+const BackupCase kBackupCases[] = {
+    {"no copy yet", [](const std::string&, const std::string&) {}, nullptr},
+    {"an older copy",
+     [](const std::string& folder, const std::string&) {
+         writeBytes(folder + "/hs.dat.bak", "an older copy");
+     },
+     nullptr},
+    {"a read-only file",
+     [](const std::string& folder, const std::string&) {
+         writeBytes(folder + "/hs.dat.bak", "an older copy");
+         ASSERT_EQ(::chmod((folder + "/hs.dat.bak").c_str(), 0444), 0);
+     },
+     nullptr},
+    {"a folder",
+     [](const std::string& folder, const std::string&) {
+         ASSERT_EQ(::mkdir((folder + "/hs.dat.bak").c_str(), 0755), 0);
+         writeBytes(folder + "/hs.dat.bak/inside", "kept");
+     },
+     "The damaged best-time file could not be kept as hs.dat.bak: I/O error 21."},
+    {"a FIFO",
+     [](const std::string& folder, const std::string&) {
+         ASSERT_EQ(::mkfifo((folder + "/hs.dat.bak").c_str(), 0644), 0);
+     },
+     nullptr},
+    {"a link to /dev/null",
+     [](const std::string& folder, const std::string&) {
+         symlinkTo("/dev/null", folder + "/hs.dat.bak");
+     },
+     nullptr},
+    {"a link to a file elsewhere",
+     [](const std::string& folder, const std::string& outside) {
+         writeBytes(outside + "/mine", kOutsideFile);
+         symlinkTo(outside + "/mine", folder + "/hs.dat.bak");
+     },
+     nullptr},
+    {"a dangling link",
+     [](const std::string& folder, const std::string& outside) {
+         symlinkTo(outside + "/created", folder + "/hs.dat.bak");
+     },
+     nullptr},
+    {"a link to hs.dat",
+     [](const std::string& folder, const std::string&) { symlinkTo("hs.dat", folder + "/hs.dat.bak"); },
+     nullptr},
+    {"a hard link to hs.dat",
+     [](const std::string& folder, const std::string&) {
+         ASSERT_EQ(::link((folder + "/hs.dat").c_str(), (folder + "/hs.dat.bak").c_str()), 0);
+     },
+     nullptr},
+    {"a link loop",
+     [](const std::string& folder, const std::string&) {
+         symlinkTo("hs.dat.bak", folder + "/hs.dat.bak");
+     },
+     nullptr},
+    // The folder takes no new file, its files may be written: the save goes on in place.
+    {"a folder that refuses new files",
+     [](const std::string& folder, const std::string&) {
+         ASSERT_EQ(::chmod((folder + "/hs.dat").c_str(), 0666), 0);
+         ASSERT_EQ(::chmod((folder + "/quilmo.dat").c_str(), 0666), 0);
+         ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+     },
+     "The damaged best-time file could not be kept as hs.dat.bak: File access denied."},
+};
+
+class DamagedBestTimes : public AppTest {
+protected:
+    void TearDown() override {
+        form.reset();
+        hsForm.reset();
+        AppTest::TearDown();
+    }
+    std::unique_ptr<ThsForm> hsForm;
+};
+
+TEST_F(DamagedBestTimes, TheCopyNeverStopsTheSave) {
+    // As a player: root would see no permission bit.
+    if (!runsHere(Isolation::Unprivileged)) return;
+    // The records as far as they were read; the rest keep their zero values.
+    const std::string saved = "16\r\n00:01:23\r\nAnn\r\nfast\r\n"
+                              "25\r\n00:00:00\r\n\r\n\r\n"
+                              "0\r\n00:00:00\r\n\r\n\r\n";
+    int n = 0;
+    for (const BackupCase& c : kBackupCases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = path("game" + std::to_string(n));
+        const std::string outside = path("outside" + std::to_string(n++));
+        ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+        ASSERT_EQ(::mkdir(outside.c_str(), 0755), 0);
+        writeBytes(folder + "/quilmo.dat", "numbers\r\n\r\n4\r\n4\r\n10\r\n");
+        writeBytes(folder + "/hs.dat", kDamagedBestTimes);
+        ASSERT_NO_FATAL_FAILURE(c.prepare(folder, outside));
+        ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder)));
+        dialogs = ScriptedDialogs{};
+        TForm1& f = start();
+        ASSERT_EQ(dialogs.errors, (std::vector<std::string>{"'not a time' is not a valid time."}));
+        hsForm = std::make_unique<ThsForm>();
+        f.setHsForm(hsForm.get());
+
+        f.ShowHighScores1Click();
+        EXPECT_TRUE(hsForm->close()) << "the dialog closes";
+        EXPECT_FALSE(hsForm->isVisible());
+        std::vector<std::string> errors = {"'not a time' is not a valid time."};
+        if (c.error != nullptr) errors.emplace_back(c.error);
+        EXPECT_EQ(dialogs.errors, errors);
+        EXPECT_EQ(readBytes(folder + "/hs.dat"), saved) << "the best times are saved";
+
+        // The next save is a plain one: no copy, nothing more to tell.
+        f.ShowHighScores1Click();
+        EXPECT_TRUE(hsForm->close());
+        EXPECT_EQ(dialogs.errors, errors);
+        EXPECT_EQ(readBytes(folder + "/hs.dat"), saved);
+
+        struct stat info {};
+        if (c.error == nullptr) {
+            ASSERT_EQ(::lstat((folder + "/hs.dat.bak").c_str(), &info), 0);
+            EXPECT_TRUE(S_ISREG(info.st_mode)) << "a file of its own";
+            EXPECT_EQ(info.st_nlink, 1u);
+            EXPECT_EQ(readBytes(folder + "/hs.dat.bak"), kDamagedBestTimes) << "the old file, whole";
+        } else if (fs::is_directory(folder + "/hs.dat.bak")) {
+            EXPECT_EQ(readBytes(folder + "/hs.dat.bak/inside"), "kept");
+        }
+        // Nothing outside the game's folder was written or made, and nothing was left behind.
+        if (fs::exists(outside + "/mine")) {
+            EXPECT_EQ(readBytes(outside + "/mine"), kOutsideFile);
+        }
+        EXPECT_FALSE(fs::exists(outside + "/created"));
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "quilmo.dat" || name == "hs.dat" || name == "hs.dat.bak") << name;
+        }
+        form.reset();
+        hsForm.reset();
+        QDir::setCurrent(dir.path());
+        ::chmod(folder.c_str(), 0755);
+    }
+}
+
 } // namespace
 } // namespace quilmo::test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <ctime>
 #include <vector>
 
 #ifdef __linux__
@@ -55,42 +57,145 @@ struct SimulatedTime {
     }
 };
 
-// A pause that ran long is made up in the next ones of the slide: each is asked for the pause less
-// what is still owed, never less than nothing, and no more than the pacer's limit is ever owed.
-TEST(FramePacer, MakesUpPausesThatRanLong) {
+// However late a pause wakes, the next one is the whole pause again: a frame never stays on the
+// screen for less than its pause, and a slide that ran late ends late.
+TEST(FramePacer, NoPauseIsShorterThanItsDelay) {
     using D = Clock::duration;
     const D ms = milliseconds(1);
     const D us300 = microseconds(300);
     struct Case {
         const char* name;
         std::vector<D> lateness;
-        std::vector<D> asked;
-        D total; // the time the pauses took together
+        int pauses;
     };
     const Case cases[] = {
-        {"on time", {}, {ms, ms, ms, ms}, 4 * ms},
-        {"one late wake", {us300}, {ms, ms - us300, ms, ms}, 4 * ms},
-        {"late every time",
-         {us300, us300, us300, us300},
-         {ms, ms - us300, ms - us300, ms - us300},
-         4 * ms + us300},
-        {"owing more than a pause",
-         {2 * ms + us300},
-         {ms, D::zero(), D::zero(), ms - us300},
-         4 * ms},
-        {"a stall beyond the limit",
-         {milliseconds(50)},
-         {ms, D::zero(), D::zero(), D::zero(), D::zero(), D::zero(), ms},
-         7 * ms + milliseconds(50) - FramePacer::kMaxCatchUp},
+        {"on time", {}, 4},
+        {"one late wake", {us300}, 4},
+        {"late every time", {us300, us300, us300, us300}, 4},
+        {"late by more than a pause", {2 * ms + us300}, 4},
+        {"a stall of 50 ms", {milliseconds(50)}, 7},
+        {"late now and then", {D::zero(), milliseconds(4), D::zero(), us300, D::zero()}, 6},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         FramePacer pacer = SimulatedTime::pacer(c.lateness);
         const Clock::time_point start = SimulatedTime::time;
-        for (size_t i = 0; i < c.asked.size(); ++i)
+        D late{};
+        for (int i = 0; i < c.pauses; ++i) {
+            const Clock::time_point before = SimulatedTime::time;
             pacer.pause(ms);
-        EXPECT_EQ(SimulatedTime::asked, c.asked) << c.name;
-        EXPECT_EQ(SimulatedTime::time - start, c.total) << c.name;
+            EXPECT_GE(SimulatedTime::time - before, ms) << "pause " << i;
+            if (static_cast<std::size_t>(i) < c.lateness.size()) late += c.lateness[i];
+        }
+        EXPECT_EQ(SimulatedTime::asked, std::vector<D>(static_cast<std::size_t>(c.pauses), ms));
+        EXPECT_EQ(SimulatedTime::time - start, c.pauses * ms + late);
     }
+}
+
+// A simulated clock for the waiter: each sleep answers with the next entry of `errors` (then 0)
+// and, when it succeeds, wakes `lateness` after its time; each yield lets `spinStep` pass.
+struct SimulatedSleep {
+    static inline Clock::time_point time{};
+    static inline std::vector<int> errors;
+    static inline Clock::duration lateness{};
+    static inline Clock::duration spinStep = microseconds(1);
+    static inline int sleeps = 0;
+    static inline int yields = 0;
+
+    static Clock::time_point now() { return time; }
+    static int sleepUntil(Clock::time_point when) {
+        const std::size_t i = static_cast<std::size_t>(sleeps++);
+        const int error = i < errors.size() ? errors[i] : 0;
+        if (error == 0) time = std::max(time, when) + lateness;
+        return error;
+    }
+    static void yield() {
+        ++yields;
+        time += spinStep;
+    }
+    static FrameWaiter waiter(std::vector<int> errs, Clock::duration late) {
+        time = Clock::time_point{} + std::chrono::hours(1);
+        errors = std::move(errs);
+        lateness = late;
+        sleeps = 0;
+        yields = 0;
+        return FrameWaiter({now, sleepUntil, yield});
+    }
+};
+
+// Interrupted sleeps are slept again and the wait still ends no earlier than asked; however late
+// the sleeps wake, it never ends early either.
+TEST(FrameWaiter, NeverEndsEarlyWhateverTheSleepDoes) {
+    struct Case {
+        const char* name;
+        std::vector<int> errors;
+        Clock::duration lateness;
+        int sleeps;
+    };
+    const Case cases[] = {
+        {"on time", {}, Clock::duration::zero(), 1},
+        {"interrupted twice", {EINTR, EINTR}, Clock::duration::zero(), 3},
+        {"wakes late", {}, microseconds(300), 1},
+        {"wakes after the end", {}, milliseconds(3), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameWaiter waiter = SimulatedSleep::waiter(c.errors, c.lateness);
+        for (int i = 0; i < 5; ++i) {
+            const Clock::time_point end = SimulatedSleep::time + milliseconds(1);
+            SimulatedSleep::sleeps = 0;
+            waiter.waitUntil(end);
+            EXPECT_GE(SimulatedSleep::time, end) << "wait " << i;
+            if (i == 0) {
+                EXPECT_EQ(SimulatedSleep::sleeps, c.sleeps);
+            }
+            SimulatedSleep::errors.clear();
+        }
+    }
+}
+
+// A sleep that fails for good (an interposed clock answering EINVAL, say) ends the pause at once,
+// with no further sleep and no spin: the frame is shown and the slide goes on. A storm of
+// interruptions is bounded too.
+TEST(FrameWaiter, ASleepThatFailsForGoodEndsThePause) {
+    for (const int error : {EINVAL, EFAULT, ENOTSUP}) {
+        SCOPED_TRACE(error);
+        FrameWaiter waiter = SimulatedSleep::waiter(std::vector<int>(1000, error), {});
+        for (int i = 0; i < 3; ++i)
+            waiter.waitUntil(SimulatedSleep::time + milliseconds(1));
+        EXPECT_EQ(SimulatedSleep::sleeps, 3) << "one sleep a pause";
+        EXPECT_EQ(SimulatedSleep::yields, 0);
+    }
+    FrameWaiter waiter = SimulatedSleep::waiter(std::vector<int>(100000, EINTR), {});
+    waiter.waitUntil(SimulatedSleep::time + milliseconds(1));
+    EXPECT_LE(SimulatedSleep::sleeps, 1000);
+}
+
+// User and system time of the calling thread.
+Clock::duration threadCpuTime() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+// Pauses of a millisecond sleep through nearly all of their time: over a run of them the thread
+// uses well under half of the wall time on the processor (a clean run uses about a tenth). A busy
+// machine may hold the thread on the processor now and then, so a run that fails is tried again.
+TEST(FramePause, AMillisecondPauseSleepsRatherThanSpins) {
+    constexpr int kRuns = 4;
+    constexpr int kPauses = 200;
+    double share = 1;
+    for (int run = 0; run < kRuns && share >= 0.5; ++run) {
+        const Clock::duration cpuBefore = threadCpuTime();
+        const Clock::time_point wallBefore = Clock::now();
+        FramePacer pacer;
+        for (int i = 0; i < kPauses; ++i)
+            pacer.pause(milliseconds(1));
+        const auto wall = Clock::now() - wallBefore;
+        share = std::chrono::duration<double>(threadCpuTime() - cpuBefore) /
+                std::chrono::duration<double>(wall);
+    }
+    EXPECT_LT(share, 0.5) << "share of a core the pauses took in the last of " << kRuns << " runs";
 }
 
 } // namespace

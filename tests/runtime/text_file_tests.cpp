@@ -2,6 +2,7 @@
 
 #include "runtime/error.h"
 
+#include "failing_calls.h"
 #include "isolated_run.h"
 
 #include <gtest/gtest.h>
@@ -397,6 +398,54 @@ TEST_F(TextFileTest, ReadOnlyFolderRewritesAWritableFileInPlace) {
         ASSERT_EQ(::stat(file.c_str(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);
         EXPECT_EQ(after.st_mode & 07777, 0606u);
+        EXPECT_EQ(entries(), std::vector<std::string>{"quilmo.dat"});
+    }
+    ASSERT_EQ(::chmod(m_dir.c_str(), 0755), 0);
+}
+
+// A rewrite in place that fails after every new byte is in the file (the cut to length, the sync
+// or the close) says what the file now holds instead of an error that reads as "not saved".
+TEST_F(TextFileTest, ARewriteInPlaceThatFailsAfterWritingSaysWhatTheFileHolds) {
+    if (!test::runsHere(test::Isolation::Unprivileged)) return;
+    const std::string old = "numbers\r\n/home/p/a long picture name.jpg\r\n4\r\n4\r\n10\r\n";
+    const std::string shorter = "numbers\r\n\r\n3\r\n3\r\n0\r\n";
+    const std::string longer = old + "a line more\r\n";
+    using test::FailingCall;
+    struct Case {
+        const char* name;
+        FailingCall call;
+        int error;
+        std::string content;
+        std::string holds; // the file afterwards
+        std::string text;
+    };
+    const std::string file = path("quilmo.dat");
+    const std::string inFull = file + " holds the new content in full, but the disk did not "
+                                      "confirm it: ";
+    const Case cases[] = {
+        {"the cut fails", FailingCall::Ftruncate, EIO, shorter,
+         shorter + old.substr(shorter.size()),
+         file + " holds the new content, followed by " +
+             std::to_string(old.size() - shorter.size()) +
+             " bytes of the old that could not be cut off: I/O error " + std::to_string(EIO)},
+        {"the cut of a longer content fails", FailingCall::Ftruncate, EIO, longer, longer,
+         inFull + "I/O error " + std::to_string(EIO)},
+        {"the sync fails", FailingCall::Fsync, EIO, shorter, shorter,
+         inFull + "I/O error " + std::to_string(EIO)},
+        {"the sync finds the disk full", FailingCall::Fsync, ENOSPC, longer, longer,
+         inFull + "Disk full"},
+        {"the close fails", FailingCall::Close, EIO, shorter, shorter,
+         inFull + "I/O error " + std::to_string(EIO)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(::chmod(m_dir.c_str(), 0755), 0);
+        writeRaw(file, old);
+        ASSERT_EQ(::chmod(m_dir.c_str(), 0555), 0);
+        test::failNext(c.call, c.error, "/quilmo.dat");
+        EXPECT_EQ(errorOf([&] { writeFileReplacing(file, c.content); }), c.text);
+        test::failNothing();
+        EXPECT_EQ(readRaw(file), c.holds);
         EXPECT_EQ(entries(), std::vector<std::string>{"quilmo.dat"});
     }
     ASSERT_EQ(::chmod(m_dir.c_str(), 0755), 0);

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
@@ -34,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <unistd.h>
 
 namespace quilmo::test {
 namespace {
@@ -300,6 +302,12 @@ void SoakRun::endWindows() {
     if (!m_form) return;
     m_host.endForm(); // the About box and the best-time dialog go with it
     m_imageForm.reset();
+    // The program's end takes the process's pixmap cache with it. Left, it would keep the style's
+    // drawings of every window started so far, each under keys of that window's own palette.
+    QPixmapCache::clear();
+    // The soak's own planner, which mirrors the program's, starts afresh with the next program:
+    // kept, its move lists would hold the pages of the longest plan of the whole run.
+    m_solver = std::make_unique<Solver>();
     m_form = nullptr;
     m_about = nullptr;
     m_hs = nullptr;
@@ -369,9 +377,13 @@ SoakReport SoakRun::run() {
         checkControls();
         checkBoard();
         checkPictures();
+        const SteadyClock::time_point minute = SteadyClock::now() + std::chrono::minutes(1);
         while (SteadyClock::now() < end &&
-               (m_limits.maxEvents == 0 || m_eventNumber < m_limits.maxEvents))
+               (m_limits.maxEvents == 0 || m_eventNumber < m_limits.maxEvents)) {
             playEvent();
+            if (report.residentAfterMinuteKb == 0 && SteadyClock::now() >= minute)
+                report.residentAfterMinuteKb = residentMemoryKb();
+        }
     } catch (const Broken& b) {
         report.failure =
             "event #" + std::to_string(m_eventNumber) + " (" + m_event + "): " + b.what;
@@ -379,6 +391,7 @@ SoakReport SoakRun::run() {
         report.failure = "event #" + std::to_string(m_eventNumber) + " (" + m_event +
                          "): an exception reached the soak: " + e.what();
     }
+    report.residentAtEndKb = residentMemoryKb();
     report.events = m_eventNumber;
     report.lastEvents.assign(m_log.begin(), m_log.end());
     for (const auto& [name, count] : m_counts)
@@ -1254,11 +1267,18 @@ void SoakRun::checkDialogs() {
 
 // What the dialogs said so far is judged; the next event's are to come.
 void SoakRun::dialogsJudged() {
-    m_errorsSeen = m_dialogs.errors.size();
-    m_messagesSeen = m_dialogs.messages.size();
-    m_confirmsSeen = m_dialogs.confirmations.size();
-    m_inputsSeen = m_dialogs.inputs.size();
-    m_pictureDialogsSeen = m_dialogs.pictureDialogs.size();
+    // Judged records are dropped: kept, they would grow with every event of a long run and hide
+    // what the game itself holds.
+    m_dialogs.errors.clear();
+    m_dialogs.messages.clear();
+    m_dialogs.confirmations.clear();
+    m_dialogs.inputs.clear();
+    m_dialogs.pictureDialogs.clear();
+    m_errorsSeen = 0;
+    m_messagesSeen = 0;
+    m_confirmsSeen = 0;
+    m_inputsSeen = 0;
+    m_pictureDialogsSeen = 0;
     m_wantMessages.clear();
     m_wantConfirms.clear();
     m_wantInputs.clear();
@@ -1418,6 +1438,18 @@ void SoakRun::checkBestTimeFile() {
 }
 
 } // namespace
+
+uint64_t residentMemoryKb() {
+    // The second field of statm: resident pages.
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) return 0;
+    unsigned long long size = 0;
+    unsigned long long resident = 0;
+    const int read = std::fscanf(statm, "%llu %llu", &size, &resident);
+    std::fclose(statm);
+    if (read != 2) return 0;
+    return resident * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE)) / 1024;
+}
 
 SoakReport runSoak(const SoakHost& host, uint32_t seed, const SoakLimits& limits) {
     SoakRun run(host, seed, limits);

@@ -42,7 +42,14 @@ struct SoakReport {
     std::vector<std::string> lastEvents;
     // How often each kind of event was played, and how often notable outcomes came about.
     std::vector<std::pair<std::string, uint64_t>> counts;
+    // The process's resident memory in kilobytes after the first minute (0 for a shorter run) and
+    // at the end, both taken between two events.
+    uint64_t residentAfterMinuteKb = 0;
+    uint64_t residentAtEndKb = 0;
 };
+
+// The calling process's resident memory in kilobytes; 0 where it cannot be read.
+uint64_t residentMemoryKb();
 
 // Plays random events on the game's windows until the time or the event limit is reached or a
 // check fails. Every event is drawn from a std::mt19937 seeded with `seed`, so a seed replays the

@@ -36,6 +36,10 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     defaultHandler(type, context, message);
 }
 
+// Runs this long or longer have their memory checked; within this much of the first minute's.
+constexpr std::chrono::milliseconds kMemoryCheckedFrom = std::chrono::minutes(5);
+constexpr uint64_t kMemoryGrowthKb = 5 * 1024;
+
 class Soak : public AppTest {
 protected:
     void SetUp() override {
@@ -72,6 +76,12 @@ TEST_F(Soak, RandomEventsKeepTheGameConsistent) {
     std::printf("soak: %llu events\n", static_cast<unsigned long long>(report.events));
     for (const auto& [what, count] : report.counts)
         std::printf("soak:   %-30s %llu\n", what.c_str(), static_cast<unsigned long long>(count));
+    auto megabytes = [](uint64_t kb) { return static_cast<double>(kb) / 1024.0; };
+    if (report.residentAfterMinuteKb != 0)
+        std::printf("soak: resident memory after 1 minute: %.1f MB\n",
+                    megabytes(report.residentAfterMinuteKb));
+    std::printf("soak: resident memory at the end: %.1f MB\n", megabytes(report.residentAtEndKb));
+    std::fflush(stdout);
     if (!report.failure.empty()) {
         std::string log;
         for (const std::string& event : report.lastEvents)
@@ -79,6 +89,13 @@ TEST_F(Soak, RandomEventsKeepTheGameConsistent) {
         FAIL() << "soak with seed " << seed << " failed at " << report.failure
                << "\nreplay: QUILMO_SOAK_SEED=" << seed << " QUILMO_SOAK_EVENTS=" << report.events
                << "\nlast events:" << log;
+    }
+    // A long run (scripts/soak.sh) holds the game's memory to what it was after its first minute,
+    // when every kind of window and picture has been made at least once. A short one only prints.
+    if (limits.duration >= kMemoryCheckedFrom && report.residentAfterMinuteKb != 0) {
+        EXPECT_LE(report.residentAtEndKb, report.residentAfterMinuteKb + kMemoryGrowthKb)
+            << "resident memory grew from " << megabytes(report.residentAfterMinuteKb)
+            << " MB after the first minute to " << megabytes(report.residentAtEndKb) << " MB";
     }
 }
 

@@ -1,0 +1,28 @@
+#include "runtime/memory.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace quilmo {
+
+namespace {
+
+// Blocks of this size or more are mapped on their own: glibc's starting threshold, made fixed.
+constexpr int kMappedFromBytes = 128 * 1024;
+
+} // namespace
+
+void keepLargeBlocksMapped() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kMappedFromBytes);
+#endif
+}
+
+void releaseFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace quilmo
