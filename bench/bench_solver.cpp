@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Planning and compaction speed, the cost of creating the solver, and plan lengths on
 // well-mixed boards compared with (8/3) n^3.
 

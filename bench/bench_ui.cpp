@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board in a real window: slide frames, a whole slide, and solver playback. Run it on an X
 // display of at least 1600 x 1200 (tests/e2e/with-xvfb.sh does that).
 #include "app/board_widget.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-time file under several regional time formats: whatever the bytes, the reader either
 // fills the three records or stops with one of its two messages; what it read is written and read
 // back to the same records, times to the whole second the file keeps. The first byte picks the

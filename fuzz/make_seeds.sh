@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the seed inputs of every fuzz target into <corpus>/<target>/ and makes <artifacts>/.
 #   make_seeds.sh corpus-folder artifacts-folder
 # Seeds are small hand-made files of each kind the game reads; the corpus folders also keep what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture loader as the game uses it: a file of any bytes, read as JPEG or as BMP, for any
 // grid and window. Either it yields a picture cut into whole tiles with its bottom-right tile
 // white, or it fails with one of the loader's messages and leaves the picture in use exactly as it

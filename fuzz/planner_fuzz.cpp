@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move planner on any shape from 2 x 2 to 30 x 30 and any arrangement of the tiles: every
 // planned move, raw and compacted, slides a neighbour of the blank into it; the plan ends solved
 // with the blank bottom-right, or, for an arrangement no move of the blank can reach, with the two

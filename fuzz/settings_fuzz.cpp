@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: whatever the bytes, the reader either fills all five fields or stops at a
 // number line with its message, having stored the fields before it; what it read is written and
 // read back unchanged.

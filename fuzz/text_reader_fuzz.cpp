@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line reader and the integer syntax of the game's files, against plain restatements of both
 // rules. The first byte picks how many bytes the reader takes at a time, so that lines, CR LF
 // pairs and Ctrl+Z straddle chunk boundaries; the reader from memory and the reader from a file

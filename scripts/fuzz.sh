@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang in build-fuzz and runs each of them for a while, as many at a
 # time as there are cores, on the corpus in build-fuzz/fuzz-corpus (seeded by fuzz/make_seeds.sh,
 # kept between runs). Then prints, per target, the executions, the crashes found and the line

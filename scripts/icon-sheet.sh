@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shows the icon as players meet it beside the real game's window, taken on a private Xvfb display
 # through the launcher of a built tree: at 16, 32 and 48 pixels, and the same sizes at twice the
 # density (32, 64 and 96 pixels), as on a screen scaled by 2. The PNGs are those the package

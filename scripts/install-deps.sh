@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, on Debian 12, the packages needed to build, run and package Quilmo; with --test, also
 # those its tests need. Only packages that are missing are installed, so a second run costs nothing.
 #   install-deps.sh [--test]

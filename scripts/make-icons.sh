@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the PNG icons from the scalable ones; run it after changing packaging/icons/quilmo.svg or
 # quilmo-16.svg and commit the PNGs with them. Each size comes from the drawing whose grid it is a
 # whole multiple of, so every edge falls on a pixel: 16 and 32 from quilmo-16.svg, 24 and 48 from

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Peak memory (VmHWM) of the real program under Xvfb, started once on numbered tiles and once on a
 # 24-megapixel photo (6000 x 4000, written by the picture benchmark), both on a 4 x 4 grid.
 #   scripts/measure-memory.sh [path/to/quilmo] [path/to/bench_pictures] [runs]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the real program under Xvfb: time from exec to the main window mapped, and peak RSS.
 #   scripts/measure-startup.sh [path/to/quilmo] [runs]
 # Polls with xdotool in a tight loop (a few milliseconds a round); xdotool's own --sync polls every

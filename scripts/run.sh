@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Quilmo in Release and starts it through its launcher, which keeps
 # the player's settings and best times in ~/.local/share/quilmo (or $XDG_DATA_HOME/quilmo): outside
 # the build tree, so a rebuild or `rm -rf build` loses nothing.

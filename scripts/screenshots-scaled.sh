@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the real game at several screen scale factors, to judge by eye how crisp the
 # board is on a high-density screen. For each factor the game runs on a private Xvfb display of
 # 1280 x 1024 logical pixels with QT_SCALE_FACTOR set, shows a 4 x 4 numbered board and a 3 x 4

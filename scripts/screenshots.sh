@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of the real game on a private Xvfb display, through the launcher
 # of a built tree: a timed game on numbered tiles and one on a picture. The picture is drawn here
 # with ImageMagick and opened the way a file manager opens it.

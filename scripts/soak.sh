@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The long soak of the game flow: random events on the offscreen windows for a given time, each
 # followed by a check of the board, the flags, the controls, the pictures, the clock and the best
 # times. The same seed replays the same events. It prints resident memory after the first minute

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test with ctest: first the Release
 # build (unit, window and end-to-end tests, and a short smoke run of each benchmark), then the
 # same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then the Qt-free core

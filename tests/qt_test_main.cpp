@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs GoogleTest inside a QApplication, for tests that need fonts, painters or windows.
 #include <QApplication>
 #include <QFont>

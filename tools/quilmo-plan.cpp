@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Developer tool: prints the solver's raw and compacted move lists for a position read from stdin.
 //
 // Input: a line "rows cols", then `rows` lines of `cols` integers, 0 for the blank.

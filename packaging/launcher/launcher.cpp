@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The `quilmo` command a player starts. The game keeps its settings and best times in its current
 // folder, so this command gives it a folder of its own in the player's data folder, writes a new
 // player's two files there, and starts the game in it. One picture file (as a file manager's Open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board as the player sees it: building the picture (numbers or an image file), fitting the
 // window to it, the grid lines, the redraw after a mix, the finished look, and the Show Image
 // window beside the main window. Sizes are logical pixels; pictures are drawn at the density of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game clock on the Start button (start, tick, pause by minimising, restore), finishing a timed
 // game with its best time, and the best-time dialog with the indicator beside the board.
 

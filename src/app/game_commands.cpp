@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu commands that set up a fresh game or change what is played: New, Mix again, the
 // picture source, Image's File and Grid; and Help > About. Each but Mix again rebuilds the
 // picture, puts the board in solved order and returns the window to the idle state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's construction: its controls as designed, the menu, the wiring of every handler
 // through the error guard, and the window's geometry.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solve, Pause and Continue: the solver's plan played back on the board, one slide per tick of
 // the playback timer, with the move counter beside the solution's length.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up sequence that runs when the main window is created, the settings file it reads, and
 // the two ways the program ends (closing the main window, Exit), both of which write the settings.
 

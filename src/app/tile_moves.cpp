@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving tiles: a click on a tile next to the blank, an arrow key or a screen reader's press slides
 // it in, frame by frame at the speed the speed bar sets; the hand cursor marks the tiles that can
 // move.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/int_conv.h"
 
 #include "runtime/error.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/best_times.h"
 
 #include "scores/day_time.h"

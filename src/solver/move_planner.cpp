@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The constructive planner: rows top to bottom, each left to right; then the last two rows column
 // by column; then the 2 x 2 corner. Every tile is walked home along fixed patterns in which the
 // blank circles it. No search, no attempt at a short solution: the plan is long but predictable,

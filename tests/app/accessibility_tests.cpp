@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader and a keyboard meet in the windows, and a picture dropped on the main
 // window.
 

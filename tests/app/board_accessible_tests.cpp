@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board to a screen reader: a table of cells named by what they hold, the gap as the current
 // cell, Press on the tiles next to the gap, and the events after a player's move.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each game command leaves behind on the window's controls, command by command, where several
 // commands share an effect.
 

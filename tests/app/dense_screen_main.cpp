@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the high-density tests inside a QApplication whose offscreen screen has 800 x 800 logical
 // pixels, the plain offscreen screen's size, scaled the way a desktop scales a real screen with
 // QT_SCALE_FACTOR: by --scale-factor=F, 2 unless given.

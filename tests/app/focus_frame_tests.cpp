@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The focus frame round the board, at the screen's scale factor (this file runs in the plain tests
 // at 1 and in the dense-screen tests at 2 and 1.5): outside the picture, every pixel of the picture
 // the same with and without the keyboard, and crisp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another start of the game: the request travelling over the local socket, the one game that
 // listens, and what the running window does with a request (comes to the front, restores a pause,
 // opens the picture as Image's File would).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board on a high-density screen. ctest runs these with QT_SCALE_FACTOR at 2 and at 1.5 on a
 // screen of 800 x 800 logical pixels, the plain offscreen screen's size, so every logical size
 // must come out exactly as the one-to-one tests find it, while the pictures hold the screen's

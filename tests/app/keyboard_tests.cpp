@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the keyboard: the arrow keys on the board, the focus, and the keys during a solve
 // and after the finish; the How to Play window.
 

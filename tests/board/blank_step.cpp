@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "blank_step.h"
 
 namespace quilmo::test {

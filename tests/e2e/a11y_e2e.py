@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real game as a screen reader and a keyboard user meet it: names and roles in the
 accessibility tree, the keyboard path through the best-time dialog, and F10 to the menus.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A timed 3 x 3 game played as a blind player plays it: the board is read only through the
 accessibility tree (cell names, never pixels), the moves are planned from those names with the
 project's planner, and only keys are pressed (xdotool). The game goes to a new best time; the name

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real program in a real X window: start-up, a click that slides a tile, the picture on
 # the screen after it, and Exit writing the settings file. Run under with-xvfb.sh.
 #   game_e2e.sh path/to/quilmo [output folder]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures how long the real program takes, from exec to its error box on the screen, for files
 # that used to freeze start-up: a settings file whose rows line is a megabyte long, a best-time
 # file that is a link to /dev/zero, and a settings file naming a picture by a path a megabyte

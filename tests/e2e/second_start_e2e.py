@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The `quilmo` command started again while the game runs, as the desktop entry, a terminal and a
 file manager's Open With do: one game, which comes to the front (restored from a pause) and opens
 the picture; a PNG, a folder, a socket left by a killed game, and two first starts at once.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game on a Wayland compositor: a headless Weston, Qt's Wayland platform plugin. The window
 maps and shows in the accessibility tree, a move is made, and a pause by Start (which asks the
 compositor to minimise the window) holds the clock until the window is back; a second start

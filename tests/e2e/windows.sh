@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Finding the game's windows on an X display; sourced by scripts that start the real game.
 

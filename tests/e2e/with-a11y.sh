@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private Xvfb display with a private session bus and the accessibility bus,
 # so that it can read a program's accessibility tree: with-a11y.sh command args...
 # The program under test must be started with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 (exported here).

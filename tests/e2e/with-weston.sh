@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command in a private Wayland session: a headless Weston on a socket in a private runtime
 # folder, a private session bus and the accessibility bus, so that the command can start a program
 # on Wayland and read its accessibility tree: with-weston.sh command args...

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command against a private Xvfb display: with-xvfb.sh [-s WxH] command args...
 # -noreset keeps the server up between clients, so a program connecting as another leaves
 # never finds it resetting.

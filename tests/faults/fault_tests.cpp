@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the player's two files when the disk, the folder or the file itself lets the game down,
 // at every place the game saves: Exit, closing the main window, closing the best-time dialog and
 // a new best time. Each case checks the error box's text, that the game goes on (the window stays

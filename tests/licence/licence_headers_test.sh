@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every source file of the project says its licence in an SPDX line near its top, where a reader
 # and a licence scanner look first. Files kept in git count (every file when there is no git);
 # left out are binary files, test data (data/ folders, compared byte for byte) and the two

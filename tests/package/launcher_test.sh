@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The quilmo command in a scratch install, with a stand-in where the game belongs: where it keeps
 # the player's files and what it writes there, that a player's own files are left alone, how it
 # hands a picture to the game, its options, and what it refuses (each refusal one line on stderr

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a built tree, checks its contents, version, licence, desktop
 # entry and AppStream data, lets lintian judge it, then starts the game from an unpacked copy with a
 # new player's home and again with a picture, as a file manager's Open With does. Run under

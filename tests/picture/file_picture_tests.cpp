@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture from an image file as the window loads it: the JPEG decoded row by row must give
 // exactly the pixels of a whole decode scaled by makeFilePicture, turned upright by its EXIF
 // orientation; every refused file leaves the pictures as they were.

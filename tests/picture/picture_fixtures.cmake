@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Picture files written on the spot, for the picture tests and the picture benchmark; whichever
 # of the two comes first defines the library.
 include_guard(GLOBAL)

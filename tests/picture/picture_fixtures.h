@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Picture files made on the spot, so that the tests and the benchmark read only files they wrote:

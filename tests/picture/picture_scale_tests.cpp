@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures drawn at several device pixels a logical pixel, for high-density screens: every size
 // the game reckons with stays logical, every drawing step lands on whole device pixels, and the
 // finer density shows in the numerals and in the photos.

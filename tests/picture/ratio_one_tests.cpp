@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures as a screen at one device pixel per logical pixel gets them, fingerprinted: every
 // step from building a picture to the finished look, for several grids and window sizes. The
 // fingerprints were taken from the pictures as drawn before the game learned to draw at a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soak: random events on the game's four windows, each followed by a check of everything the
 // player can see or the files can hold. What each event must leave is written here from the table
 // of control states by event and from the failure rules of the commands, not from the handlers:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the soak expects of the game, in the game's own terms: the controls and flags that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded soak of the game flow: thousands of random events on the offscreen windows, each one
 // followed by a check of the board, the flags, the controls, the pictures, the clock and the
 // best times. It runs for QUILMO_SOAK_SECONDS (30 by default) with the seed QUILMO_SOAK_SEED

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stack rule of compaction on hand-made raw lists.
 
 #include <cctype>

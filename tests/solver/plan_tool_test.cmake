@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs quilmo-plan on the worked 3 x 3 position and on a table of bad inputs.
 # Expects -DTOOL=<quilmo-plan>, -DDATA_DIR=<expected files>, -DWORK_DIR=<scratch folder>.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worked 3 x 3 position: every case of the planner it passes through, move for move.
 
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties every plan must have, over all grid shapes and positions the game can produce.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A solved board still yields a plan (the first placement walks the blank away from its corner),
 // and all of it cancels in compaction.
 

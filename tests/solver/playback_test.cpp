@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playback of a solve: the compacted plan handed out move by move, with Pause and Continue.
 
 #include "solver/playback.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating the solver at start-up must not write its 8.6 MB of lists: the first touch of a fresh
 // page is what costs, and start-up time is budgeted. Runs as its own program so that no earlier
 // allocation hands back pages that are already resident.
