@@ -12,83 +12,28 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
+from atspi_tree import (  # noqa: E402
+    Failure,
+    application,
+    check,
+    children,
+    fail,
+    find,
+    focused,
+    has_state,
+    poll,
+    showing,
+    walk,
+)
+
 GAME = os.path.realpath(sys.argv[1])
 OUT = os.path.realpath(sys.argv[2])
-DEADLINE_S = 10.0
-
-
-class Failure(Exception):
-    pass
-
-
-def fail(message):
-    raise Failure(message)
-
-
-def poll(what, find, deadline_s=DEADLINE_S):
-    """Calls find() until it returns something, or fails after the deadline."""
-    end = time.monotonic() + deadline_s
-    while True:
-        found = find()
-        if found:
-            return found
-        if time.monotonic() > end:
-            fail(f"timed out waiting for {what}")
-        time.sleep(0.05)
-
-
-def children(node):
-    try:
-        return [node.get_child_at_index(i) for i in range(node.get_child_count())]
-    except gi.repository.GLib.Error:
-        return []
-
-
-def walk(node):
-    yield node
-    for child in children(node):
-        if child is not None:
-            yield from walk(child)
-
-
-def has_state(node, state):
-    return node.get_state_set().contains(state)
-
-
-def showing(node):
-    return has_state(node, Atspi.StateType.SHOWING)
-
-
-def find(root, role=None, name=None, pattern=None, only_showing=True):
-    for node in walk(root):
-        try:
-            if role and node.get_role_name() != role:
-                continue
-            if name is not None and node.get_name() != name:
-                continue
-            if pattern and not re.fullmatch(pattern, node.get_name() or ""):
-                continue
-            if only_showing and not showing(node):
-                continue
-            return node
-        except gi.repository.GLib.Error:
-            continue
-    return None
-
-
-def application():
-    desktop = Atspi.get_desktop(0)
-    for app in children(desktop):
-        if app is not None and app.get_name() == "quilmo":
-            return app
-    return None
 
 
 def press(node):
@@ -105,24 +50,9 @@ def key(*keys):
     subprocess.run(["xdotool", "key", "--delay", "50", *keys], check=True)
 
 
-def focused(root):
-    for node in walk(root):
-        try:
-            if has_state(node, Atspi.StateType.FOCUSED) and showing(node):
-                return node
-        except gi.repository.GLib.Error:
-            continue
-    return None
-
-
 def focused_named(root, name):
     node = focused(root)
     return node if node is not None and node.get_name() == name else None
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
 
 
 def scenario(app):

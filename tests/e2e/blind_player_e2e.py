@@ -16,12 +16,24 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
+
+from atspi_tree import (  # noqa: E402
+    Failure,
+    application,
+    check,
+    fail,
+    find,
+    focused,
+    has_state,
+    poll,
+    showing,
+    walk,
+)
 
 GAME = os.path.realpath(sys.argv[1])
 PLANNER = os.path.realpath(sys.argv[2])
@@ -29,90 +41,6 @@ OUT = os.path.realpath(sys.argv[3])
 DEADLINE_S = 10.0
 NAME = "Blind Player"
 COMMENT = "keys only"
-
-
-class Failure(Exception):
-    pass
-
-
-def fail(message):
-    raise Failure(message)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
-
-
-def poll(what, find, deadline_s=DEADLINE_S):
-    """Calls find() until it returns something true, or fails after the deadline."""
-    end = time.monotonic() + deadline_s
-    while True:
-        try:
-            found = find()
-        except gi.repository.GLib.Error:
-            found = None
-        if found:
-            return found
-        if time.monotonic() > end:
-            fail(f"timed out waiting for {what}")
-        time.sleep(0.02)
-
-
-def children(node):
-    try:
-        return [node.get_child_at_index(i) for i in range(node.get_child_count())]
-    except gi.repository.GLib.Error:
-        return []
-
-
-def walk(node):
-    yield node
-    for child in children(node):
-        if child is not None:
-            yield from walk(child)
-
-
-def has_state(node, state):
-    return node.get_state_set().contains(state)
-
-
-def showing(node):
-    return has_state(node, Atspi.StateType.SHOWING)
-
-
-def find(root, role=None, name=None, pattern=None):
-    for node in walk(root):
-        try:
-            if role and node.get_role_name() != role:
-                continue
-            if name is not None and node.get_name() != name:
-                continue
-            if pattern and not re.search(pattern, node.get_name() or ""):
-                continue
-            if not showing(node):
-                continue
-            return node
-        except gi.repository.GLib.Error:
-            continue
-    return None
-
-
-def focused(root):
-    for node in walk(root):
-        try:
-            if has_state(node, Atspi.StateType.FOCUSED) and showing(node):
-                return node
-        except gi.repository.GLib.Error:
-            continue
-    return None
-
-
-def application():
-    for app in children(Atspi.get_desktop(0)):
-        if app is not None and app.get_name() == "quilmo":
-            return app
-    return None
 
 
 def key(*keys):
@@ -254,8 +182,8 @@ def scenario(app, work):
     # The finish, read from the tree and answered with keys.
     box = poll("the finishing message", lambda: find(app, role="alert", name="Information") or
                find(app, role="dialog", name="Information"))
-    poll("the congratulation", lambda: find(box, pattern=r"CONGRATULATIONS!"))
-    check(find(box, pattern=r"Time: \d\d:\d\d:\d\d") is not None, "the message gives the time")
+    poll("the congratulation", lambda: find(box, pattern=r"CONGRATULATIONS!.*"))
+    check(find(box, pattern=r".*Time: \d\d:\d\d:\d\d.*") is not None, "the message gives the time")
     focus_window("Information")
     key("Return")
     name_box = poll("the name box", lambda: find(app, role="label", name="What's your name?"))

@@ -16,99 +16,37 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
+import atspi_tree  # noqa: E402
+from atspi_tree import (  # noqa: E402
+    Failure,
+    app_of,
+    check,
+    children,
+    fail,
+    find,
+    poll,
+    press,
+    walk,
+)
+
 LAUNCHER = os.path.realpath(sys.argv[1])
 GAME = os.path.realpath(sys.argv[2])
 OUT = os.path.realpath(sys.argv[3])
 DEADLINE_S = 15.0
+atspi_tree.DEADLINE_S = DEADLINE_S
 NEW_SETTINGS = b"numbers\r\n\r\n4\r\n4\r\n10\r\n"
 NEW_BEST_TIMES = b"9\r\n-\r\n-\r\n-\r\n16\r\n-\r\n-\r\n-\r\n25\r\n-\r\n-\r\n-\r\n"
-
-
-class Failure(Exception):
-    pass
-
-
-def fail(message):
-    raise Failure(message)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
-
-
-def poll(what, find, deadline_s=DEADLINE_S):
-    end = time.monotonic() + deadline_s
-    while True:
-        found = find()
-        if found:
-            return found
-        if time.monotonic() > end:
-            fail(f"timed out waiting for {what}")
-        time.sleep(0.05)
-
-
-def children(node):
-    try:
-        return [node.get_child_at_index(i) for i in range(node.get_child_count())]
-    except gi.repository.GLib.Error:
-        return []
-
-
-def walk(node):
-    yield node
-    for child in children(node):
-        if child is not None:
-            yield from walk(child)
-
-
-def showing(node):
-    return node.get_state_set().contains(Atspi.StateType.SHOWING)
-
-
-def find(root, role=None, name=None, pattern=None):
-    for node in walk(root):
-        try:
-            if role and node.get_role_name() != role:
-                continue
-            if name is not None and node.get_name() != name:
-                continue
-            if pattern and not re.fullmatch(pattern, node.get_name() or ""):
-                continue
-            if not showing(node):
-                continue
-            return node
-        except gi.repository.GLib.Error:
-            continue
-    return None
-
-
-def app_of(pid):
-    for app in children(Atspi.get_desktop(0)):
-        try:
-            if app is not None and app.get_process_id() == pid:
-                return app
-        except gi.repository.GLib.Error:
-            continue
-    return None
 
 
 def window_of(pid):
     app = app_of(pid)
     return find(app, role="frame", name="QUILMO") if app is not None else None
-
-
-def press(node):
-    action = node.get_action_iface()
-    if action is None or not action.do_action(0):
-        fail(f"{node.get_role_name()} {node.get_name()!r} did not act")
 
 
 class Player:
