@@ -33,7 +33,8 @@ void TForm1::closeImageForm() {
     m_imageShown = false;
 }
 
-// The solve in progress or finished is forgotten: no playback, empty labels, Solve as designed.
+// The solve in progress or finished is forgotten: no playback, empty labels, the Solve item
+// back to its caption and enabled.
 void TForm1::abandonSolve() {
     mvtm->stop();
     m_playback.abandon();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's construction: its controls as designed, the menu, the wiring of every handler
-// through the error guard, and the window's geometry.
+// The main window's construction: its controls at their sizes and places, the menu, the wiring
+// of every handler through the error guard, and the window's geometry.
 
 #include "app/main_window.h"
 
@@ -41,7 +41,7 @@ namespace quilmo {
 
 namespace {
 
-// Size of the window's client area as designed, before any picture has been fitted.
+// Size of the window's client area at start, before any picture has been fitted.
 constexpr int kDesignClientW = 666;
 constexpr int kDesignClientH = 580;
 

@@ -51,7 +51,8 @@ void TForm1::startUp() {
         m_backUpBestTimes = true;
         throw;
     }
-    // At start-up the indicator is only ever shown; it is hidden as designed.
+    // At start-up the indicator is only ever shown: it starts hidden, and a grid without a slot
+    // leaves it so.
     if (hasBestTimeFor(m_bestTimes, m_board.rows * m_board.cols)) clim->show();
     m_mixMoves = m_board.rows * m_board.cols * m_board.rows * m_board.cols;
     seedRandom();

@@ -95,7 +95,7 @@ private:
 };
 
 // An image of zero bytes from calloc, whose large blocks the system hands out as untouched zero
-// pages: a short file that claims a large picture costs only the rows it holds, as before.
+// pages: a short file that claims a large picture costs only the rows it holds.
 // A null image where the memory or the format is not to be had.
 QImage clearedImage(QSize size, QImage::Format format) {
     if (format == QImage::Format_Invalid) return {};

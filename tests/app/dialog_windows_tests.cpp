@@ -469,8 +469,8 @@ TEST_F(PictureDialogTest, OpensForAnyNameWithOneFilterEntryAndAPreview) {
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(dialog.fileMode(), QFileDialog::AnyFile);
     EXPECT_TRUE(dialog.defaultSuffix().isEmpty());
-    // The one entry reads exactly as designed; its patterns cover all three kinds (the list
-    // shows them: ListShowsPicturesInAnyLetterCaseOnly).
+    // The one entry reads exactly as the player is meant to see it; its patterns cover all three
+    // kinds (the list shows them: ListShowsPicturesInAnyLetterCaseOnly).
     auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
     ASSERT_NE(types, nullptr);
     ASSERT_EQ(types->count(), 1);

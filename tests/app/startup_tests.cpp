@@ -370,7 +370,7 @@ TEST_F(StartUp, AWindowWithoutAPictureStillTakesCommands) {
     expectValidBoard(b);
     f.drawFinishedLook();
     f.saveSettings();
-    // "File" is ticked as designed, and the fallback grid is written.
+    // "File" stays the ticked source, and the fallback grid is written.
     EXPECT_EQ(readFile("quilmo.dat"), "file\r\n\r\n4\r\n4\r\n10\r\n");
 }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures how long the real program takes, from exec to its error box on the screen, for files
-# that used to freeze start-up: a settings file whose rows line is a megabyte long, a best-time
-# file that is a link to /dev/zero, and a settings file naming a picture by a path a megabyte
-# long. Polls with xdotool in a tight loop.
+# that could freeze a careless start-up: a settings file whose rows line is a megabyte long, a
+# best-time file that is a link to /dev/zero, and a settings file naming a picture by a path a
+# megabyte long. Polls with xdotool in a tight loop.
 #   tests/e2e/measure_error_box.sh [path/to/quilmo] [runs]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
