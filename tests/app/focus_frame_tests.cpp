@@ -23,17 +23,23 @@ TEST_F(FocusFrame, ShowsOutsideThePictureAndLeavesItsPixelsAlone) {
     f.show();
     QApplication::setActiveWindow(&f);
     QWidget* client = f.im->parentWidget();
-    f.sltbar->setFocus();
-    QCoreApplication::processEvents();
-    ASSERT_FALSE(f.im->hasFocus());
-    EXPECT_FALSE(f.im->focusFrame()->isVisible());
-    const QImage without = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // A moment after it is first shown the window fits its size to its frame, once. On a slow run
+    // (the sanitizers) that can fall between the two pictures, so they are taken again then.
+    QImage without;
+    QImage with;
+    for (int take = 0; take < 2 && (take == 0 || with.size() != without.size()); ++take) {
+        f.sltbar->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(f.im->hasFocus());
+        EXPECT_FALSE(f.im->focusFrame()->isVisible());
+        without = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-    f.im->setFocus();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(f.im->hasFocus());
-    EXPECT_TRUE(f.im->focusFrame()->isVisible());
-    const QImage with = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        f.im->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(f.im->hasFocus());
+        EXPECT_TRUE(f.im->focusFrame()->isVisible());
+        with = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
     ASSERT_EQ(with.size(), without.size());
 
     const qreal ratio = with.devicePixelRatio();
