@@ -14,6 +14,7 @@
 #include "app/image_view.h"
 #include "app/main_window.h"
 #include "board/board.h"
+#include "runtime/memory.h"
 #include "solver/solver.h"
 
 #include <QAction>
@@ -302,6 +303,9 @@ void SoakRun::endWindows() {
     // The soak's own planner, which mirrors the program's, starts afresh with the next program:
     // kept, its move lists would hold the pages of the longest plan of the whole run.
     m_solver = std::make_unique<Solver>();
+    // The program's end hands its memory back to the system; here the process goes on, so the
+    // heap's free pages are handed back as the game does after a picture change.
+    releaseFreedMemory();
     m_form = nullptr;
     m_about = nullptr;
     m_hs = nullptr;
