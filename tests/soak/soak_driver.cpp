@@ -15,6 +15,7 @@
 #include "app/image_form.h"
 #include "app/main_window.h"
 #include "board/board.h"
+#include "runtime/memory.h"
 #include "solver/solver.h"
 
 #include <QAction>
@@ -303,12 +304,12 @@ void SoakRun::endWindows() {
     if (!m_form) return;
     m_host.endForm(); // the About box and the best-time dialog go with it
     m_imageForm.reset();
-    // The program's end takes the process's pixmap cache with it. Left, it would keep the style's
-    // drawings of every window started so far, each under keys of that window's own palette.
-    QPixmapCache::clear();
     // The soak's own planner, which mirrors the program's, starts afresh with the next program:
     // kept, its move lists would hold the pages of the longest plan of the whole run.
     m_solver = std::make_unique<Solver>();
+    // The program's end hands its memory back to the system; here the process goes on, so the
+    // heap's free pages are handed back as the game does after a picture change.
+    releaseFreedMemory();
     m_form = nullptr;
     m_about = nullptr;
     m_hs = nullptr;
@@ -1453,6 +1454,19 @@ uint64_t residentMemoryKb() {
 }
 
 SoakReport runSoak(const SoakHost& host, uint32_t seed, const SoakLimits& limits) {
+    // The soak plays thousands of programs in one process, where the game plays one. The style's
+    // drawings go into the process's pixmap cache under keys unique to each program (its palettes,
+    // its icon), and Qt 6.4 keeps the text key of every pixmap the cache drops or clears for the
+    // rest of the process: about half a kilobyte a program, which scattered between the blocks
+    // of later programs held the heap's pages (3 to 5 MB a minute). With no room in the cache the
+    // style draws directly and no key stays.
+    struct NoPixmapCache {
+        int limit = QPixmapCache::cacheLimit();
+        NoPixmapCache() { QPixmapCache::setCacheLimit(0); }
+        NoPixmapCache(const NoPixmapCache&) = delete;
+        NoPixmapCache& operator=(const NoPixmapCache&) = delete;
+        ~NoPixmapCache() { QPixmapCache::setCacheLimit(limit); }
+    } noPixmapCache;
     SoakRun run(host, seed, limits);
     return run.run();
 }
