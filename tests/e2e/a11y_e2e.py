@@ -28,6 +28,7 @@ from atspi_tree import (  # noqa: E402
     focused,
     has_state,
     poll,
+    report,
     showing,
     walk,
 )
@@ -141,10 +142,7 @@ def main():
         print("a11y e2e: all checks passed")
         return 0
     except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        shot = os.path.join(OUT, "failure.png")
-        subprocess.run(["import", "-window", "root", shot], check=False)
-        print(f"screenshot: {shot}", file=sys.stderr)
+        report(failure, OUT)
         return 1
     finally:
         if game:

@@ -2,7 +2,10 @@
 """The accessibility tree as the end-to-end tests read it: finding nodes by role, name and state,
 waiting for them with a deadline, and pressing them, as a screen reader does."""
 
+import os
 import re
+import subprocess
+import sys
 import time
 
 import gi
@@ -116,3 +119,11 @@ def press(node):
     action = node.get_action_iface()
     if action is None or not action.do_action(0):
         fail(f"{node.get_role_name()} {node.get_name()!r} did not act")
+
+
+def report(failure, out):
+    """Says why a test failed and leaves a screenshot of the whole screen in its output folder."""
+    print(f"FAIL: {failure}", file=sys.stderr)
+    shot = os.path.join(out, "failure.png")
+    subprocess.run(["import", "-window", "root", shot], check=False)
+    print(f"screenshot: {shot}", file=sys.stderr)

@@ -31,6 +31,7 @@ from atspi_tree import (  # noqa: E402
     focused,
     has_state,
     poll,
+    report,
     showing,
     walk,
 )
@@ -175,9 +176,9 @@ def scenario(app, work):
         if number == 1:
             check(speed_of(slider) == speed, "the board's arrows never change the speed")
             gap = table.get_table_iface().get_accessible_at(move[1] - 1, move[0] - 1)
-            report = gap.get_description() or ""
-            check(re.fullmatch(r"\d moved (left|right|up|down)\. \d of 8 tiles in place\.", report),
-                  f"the gap tells the move: {report!r}")
+            told = gap.get_description() or ""
+            check(re.fullmatch(r"\d moved (left|right|up|down)\. \d of 8 tiles in place\.", told),
+                  f"the gap tells the move: {told!r}")
 
     # The finish, read from the tree and answered with keys.
     box = poll("the finishing message", lambda: find(app, role="alert", name="Information") or
@@ -250,10 +251,7 @@ def main():
         print("blind player e2e: all checks passed")
         return 0
     except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        shot = os.path.join(OUT, "failure.png")
-        subprocess.run(["import", "-window", "root", shot], check=False)
-        print(f"screenshot: {shot}", file=sys.stderr)
+        report(failure, OUT)
         return 1
     finally:
         if game:

@@ -32,6 +32,7 @@ from atspi_tree import (  # noqa: E402
     find,
     poll,
     press,
+    report,
     walk,
 )
 
@@ -262,10 +263,7 @@ def main():
         print("second start e2e: all checks passed")
         return 0
     except Failure as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        shot = os.path.join(OUT, "failure.png")
-        subprocess.run(["import", "-window", "root", shot], check=False)
-        print(f"screenshot: {shot}", file=sys.stderr)
+        report(failure, OUT)
         return 1
     finally:
         # Whatever is left of the games this test started, then the window manager.
