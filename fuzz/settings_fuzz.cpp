@@ -5,7 +5,7 @@
 
 #include "fuzz_check.h"
 
-#include "app/settings_file.h"
+#include "game/settings_file.h"
 #include "runtime/error.h"
 #include "runtime/text_file.h"
 

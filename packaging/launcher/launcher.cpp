@@ -6,6 +6,7 @@
 // running on those files takes the picture over instead. When the command refuses, it says why on
 // stderr and, on a desktop, in the game's own error box.
 
+#include "game/settings_file.h"
 #include "runtime/command_line.h"
 
 #include <cerrno>
@@ -28,14 +29,6 @@ namespace {
 // The game binary, seen from this command's own folder; the build fills it in from the install
 // layout, and the build tree mirrors that layout.
 constexpr std::string_view kGameFromLauncher = QUILMO_GAME_FROM_LAUNCHER;
-
-constexpr std::string_view kSettingsName = "quilmo.dat";
-constexpr std::string_view kBestTimesName = "hs.dat";
-// A new player: numbered tiles, no image file, a 4 x 4 grid at the designed speed, and the three
-// best-time slots of 9, 16 and 25 tiles with nothing stored.
-constexpr std::string_view kNewSettings = "numbers\r\n\r\n4\r\n4\r\n10\r\n";
-constexpr std::string_view kNewBestTimes =
-    "9\r\n-\r\n-\r\n-\r\n16\r\n-\r\n-\r\n-\r\n25\r\n-\r\n-\r\n-\r\n";
 
 // A reason not to start the game, as one sentence for the player.
 class Refusal : public std::runtime_error {
@@ -248,8 +241,10 @@ int main(int argc, char* argv[]) {
 
         const std::string folder = dataFolder();
         makeDataFolder(folder);
-        writeIfMissing(folder + "/" + std::string(kSettingsName), kNewSettings);
-        writeIfMissing(folder + "/" + std::string(kBestTimesName), kNewBestTimes);
+        writeIfMissing(folder + "/" + std::string(quilmo::kSettingsFileName),
+                       quilmo::kNewPlayerSettings);
+        writeIfMissing(folder + "/" + std::string(quilmo::kBestTimesFileName),
+                       quilmo::kNewPlayerBestTimes);
 
         if (::chdir(folder.c_str()) != 0) {
             const int error = errno;

@@ -6,7 +6,7 @@
 #include "app/captions.h"
 #include "app/hs_form.h"
 #include "app/main_window.h"
-#include "app/settings_file.h"
+#include "game/settings_file.h"
 
 #include "runtime/error.h"
 #include "runtime/file_backup.h"

@@ -5,7 +5,7 @@
 #include "app/board_widget.h"
 #include "app/guard.h"
 #include "app/main_window.h"
-#include "app/settings_file.h"
+#include "game/settings_file.h"
 #include "board/slide_geometry.h"
 #include "runtime/error.h"
 #include "runtime/memory.h"

@@ -2,7 +2,7 @@
 #include "app_fixture.h"
 
 #include "app/board_widget.h"
-#include "app/settings_file.h"
+#include "game/settings_file.h"
 #include "board/board.h"
 #include "runtime/error.h"
 #include "runtime/text_file.h"

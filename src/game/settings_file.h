@@ -16,6 +16,12 @@ inline constexpr std::string_view kBestTimesFileName = "hs.dat";
 // Where a best-time file that could not be read is kept, whole, before it is first replaced.
 inline constexpr std::string_view kBestTimesBackupName = "hs.dat.bak";
 
+// A new player's files: numbered tiles, no image file, a 4 x 4 grid at the speed bar's starting
+// place, and the three best-time slots of 9, 16 and 25 tiles with nothing stored.
+inline constexpr std::string_view kNewPlayerSettings = "numbers\r\n\r\n4\r\n4\r\n10\r\n";
+inline constexpr std::string_view kNewPlayerBestTimes =
+    "9\r\n-\r\n-\r\n-\r\n16\r\n-\r\n-\r\n-\r\n25\r\n-\r\n-\r\n-\r\n";
+
 // What the settings file holds, one field per line, in the order of the lines.
 struct SettingsValues {
     bool fileMode = false;     // line 1 is exactly "file"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/settings_file.h"
+#include "game/settings_file.h"
 
 #include "board/board.h"
 #include "runtime/int_conv.h"
