@@ -1,0 +1,447 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game's commands in the order the window hands them on: each changes the session's state and
+// says what the window is to draw, show or ask.
+
+#include "game/game_session.h"
+
+#include "board/slide_geometry.h"
+#include "game/settings_file.h"
+#include "runtime/error.h"
+#include "runtime/file_backup.h"
+#include "runtime/int_conv.h"
+#include "runtime/text_file.h"
+#include "runtime/text_util.h"
+#include "scores/finish_game.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quilmo {
+
+namespace {
+
+// Grid of a start-up that stopped before a valid size was read: the default board.
+constexpr int32_t kFallbackSide = 4;
+// The speed bar's ends.
+constexpr int32_t kSlowestSpeed = 33;
+
+} // namespace
+
+void Effects::merge(const Effects& later) {
+    closePictureWindow |= later.closePictureWindow;
+    if (later.picture != Picture::None) picture = later.picture;
+    drawGridLines |= later.drawGridLines;
+    redrawBoard |= later.redrawBoard;
+    if (later.slide) {
+        slide = true;
+        slideFrom = later.slideFrom;
+        slideTo = later.slideTo;
+    }
+    reportMove |= later.reportMove;
+    finishedLook |= later.finishedLook;
+    boardChanged |= later.boardChanged;
+    focusBoard |= later.focusBoard;
+    takeBreak |= later.takeBreak;
+    showPictureWindow |= later.showPictureWindow;
+    saveBestTimes |= later.saveBestTimes;
+    if (later.showBestTimes) showBestTimes = later.showBestTimes;
+    if (!later.finishMessage.empty()) finishMessage = later.finishMessage;
+    askBestTimeRecord |= later.askBestTimeRecord;
+}
+
+GameSession::GameSession(SessionServices services)
+    : m_services(std::move(services)), m_timeFormat(m_services.timeFormat),
+      m_clock(m_services.timeOfDay) {}
+
+ControlState GameSession::controlState() const {
+    ControlState s;
+    s.phase = m_phase;
+    s.clock = m_clock.state();
+    s.elapsed = m_clock.elapsed();
+    s.playback = m_playback.state();
+    s.movesPlayed = m_playback.movesPlayed();
+    s.solutionLength = m_playback.solutionLength();
+    s.solvedBySolver = m_solvedBySolver;
+    s.startCaption = m_startCaption;
+    s.fileSource = m_fileSource;
+    s.pictureFromFile = m_pictureFromFile;
+    s.imageName = m_imageName;
+    s.bestTimeBadge = m_bestTimeBadge;
+    s.speedPosition = m_speedPosition;
+    return s;
+}
+
+// ---- Start-up ----
+
+Effects GameSession::startUp() {
+    readSettings();
+    try {
+        loadhsfile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
+    } catch (const QuilmoError&) {
+        // What could not be read may still hold good records; the first save keeps a copy.
+        m_backUpBestTimes = true;
+        throw;
+    }
+    // At start-up the indicator is only ever shown: it starts hidden, and a grid without a slot
+    // leaves it so.
+    if (hasBestTimeFor(m_bestTimes, m_board.rows * m_board.cols)) m_bestTimeBadge = true;
+    m_mixMoves = m_board.rows * m_board.cols * m_board.rows * m_board.cols;
+    seedRandom();
+    return askForPicture(Pending::StartUp);
+}
+
+void GameSession::readSettings() {
+    SettingsValues read;
+    // The lines before a failing one stay in effect: apply what was read, then let the error go on.
+    const auto apply = [&] {
+        if (read.linesRead < 2) return;
+        m_imageName = read.imageName;
+        m_fileSource = read.fileMode;
+        m_pictureFromFile = read.fileMode;
+        m_isJpeg = isJpegName(m_imageName);
+        if (read.linesRead >= 3) m_board.rows = read.rows;
+        if (read.linesRead >= 4) m_board.cols = read.cols;
+        if (read.linesRead < 5) return;
+        setSpeed(read.speedPosition);
+    };
+    try {
+        readSettingsFile(std::string(kSettingsFileName), read);
+    } catch (const QuilmoError&) {
+        apply();
+        throw;
+    }
+    apply();
+}
+
+// A start-up that stopped early leaves whatever it had read. Whatever that was, the board gets a
+// valid grid in solved order, so every command that stays enabled works on a real position.
+void GameSession::ensureUsableBoard() {
+    m_pending = Pending::None;
+    if (m_board.rows < kMinSide || m_board.rows > kMaxSide) m_board.rows = kFallbackSide;
+    if (m_board.cols < kMinSide || m_board.cols > kMaxSide) m_board.cols = kFallbackSide;
+    resetBoard(m_board);
+    if (!m_seeded) seedRandom();
+    // A game set up later and paused with Start must count on when the program comes back, or
+    // its finish would record only the time before the break.
+    m_restoreBound = true;
+}
+
+void GameSession::seedRandom() {
+    m_random.seed(m_services.seed ? m_services.seed() : 0u);
+    m_seeded = true;
+}
+
+// ---- The picture of a command ----
+
+Effects GameSession::askForPicture(Pending pending) {
+    m_pending = pending;
+    Effects effects;
+    effects.picture = m_fileSource ? Effects::Picture::File : Effects::Picture::Numbers;
+    return effects;
+}
+
+void GameSession::pictureFailed() {
+    const Pending pending = std::exchange(m_pending, Pending::None);
+    if (pending == Pending::ImageFile) {
+        m_imageName = m_undo.imageName;
+        m_isJpeg = m_undo.isJpeg;
+        m_fileSource = m_undo.fileSource;
+        m_pictureFromFile = m_undo.pictureFromFile;
+    } else if (pending == Pending::Grid) {
+        // The picture in use still fits the old grid: keep the two together.
+        m_board.rows = m_undo.rows;
+        m_board.cols = m_undo.cols;
+    }
+}
+
+Effects GameSession::pictureReady() {
+    const Pending pending = std::exchange(m_pending, Pending::None);
+    m_hasPicture = true;
+    resetBoard(m_board);
+    Effects effects;
+    effects.drawGridLines = true;
+    switch (pending) {
+    case Pending::StartUp:
+        m_playback.abandon();
+        m_imageShown = false;
+        m_clock.stop();
+        m_restoreBound = true;
+        return effects;
+    case Pending::Source:
+        m_pictureFromFile = m_fileSource;
+        break;
+    case Pending::Grid:
+        m_startCaption = StartCaption::ClockZero;
+        m_mixMoves = m_board.rows * m_board.cols * 100;
+        updateBestTimeBadge();
+        break;
+    case Pending::None:
+    case Pending::NewGame:
+    case Pending::ImageFile:
+        break;
+    }
+    returnToReady();
+    return effects;
+}
+
+// ---- Commands that set up a fresh game ----
+
+// The solve in progress or finished is forgotten.
+void GameSession::abandonSolve() {
+    m_playback.abandon();
+    m_solvedBySolver = false;
+}
+
+// The state after a fresh board: no timed game, no playback.
+void GameSession::returnToReady() {
+    m_phase = GamePhase::Ready;
+    abandonSolve();
+    m_clock.stop();
+    m_startCaption = StartCaption::Start;
+}
+
+Effects GameSession::newGame() {
+    m_startCaption = StartCaption::ClockZero;
+    Effects effects = askForPicture(Pending::NewGame);
+    effects.closePictureWindow = std::exchange(m_imageShown, false);
+    return effects;
+}
+
+Effects GameSession::mixAgain() {
+    mixTiles(m_board, m_mixMoves, m_random);
+    m_phase = GamePhase::Ready;
+    m_clock.stop();
+    m_startCaption = StartCaption::Start;
+    Effects effects;
+    effects.redrawBoard = true;
+    return effects;
+}
+
+// A picture that fails to build stops the command there, with the tick already moved and the
+// solve forgotten.
+Effects GameSession::chooseSource(bool file) {
+    m_startCaption = StartCaption::ClockZero;
+    const bool closeWindow = std::exchange(m_imageShown, false);
+    m_fileSource = file;
+    abandonSolve();
+    Effects effects = askForPicture(Pending::Source);
+    effects.closePictureWindow = closeWindow;
+    return effects;
+}
+
+// A picture that fails leaves the source as it was, so the settings written at exit never name a
+// picture that cannot be opened; the clock caption and the forgotten solve stay as the command
+// left them.
+Effects GameSession::useImageFile(const std::string& path) {
+    m_undo = Undo{m_imageName, m_isJpeg, m_fileSource, m_pictureFromFile, 0, 0};
+    m_imageName = path;
+    m_isJpeg = isJpegName(m_imageName);
+    m_pictureFromFile = true;
+    m_fileSource = true;
+    m_startCaption = StartCaption::ClockZero;
+    abandonSolve();
+    Effects effects = askForPicture(Pending::ImageFile);
+    effects.closePictureWindow = std::exchange(m_imageShown, false);
+    return effects;
+}
+
+Effects GameSession::changeGrid(const std::string& rowsAnswer, const std::string& colsAnswer) {
+    const auto count = [](const std::string& answer, int32_t current) {
+        int32_t value = 0;
+        const bool valid = tryStrToInt(answer, value) && value >= kMinSide && value <= kMaxSide;
+        return valid ? value : current;
+    };
+    m_undo.rows = m_board.rows;
+    m_undo.cols = m_board.cols;
+    m_board.rows = count(rowsAnswer, m_board.rows);
+    m_board.cols = count(colsAnswer, m_board.cols);
+    return askForPicture(Pending::Grid);
+}
+
+// ---- The timed game ----
+
+Effects GameSession::pressStart() {
+    Effects effects;
+    if (m_clock.gameOn()) {
+        // The clock stops and the whole program goes to the task bar until it is back.
+        m_clock.pause();
+        effects.takeBreak = true;
+        return effects;
+    }
+    mixTiles(m_board, m_mixMoves, m_random);
+    m_startCaption = StartCaption::ClockZero;
+    m_clock.start();
+    effects.redrawBoard = true;
+    // The arrows play at once.
+    effects.focusBoard = true;
+    return effects;
+}
+
+Effects GameSession::restored() {
+    if (m_restoreBound) m_clock.restore();
+    return {};
+}
+
+void GameSession::clockTick(const std::function<void(const Controls&)>& showTime) {
+    m_clock.beginTick();
+    m_startCaption = StartCaption::Clock;
+    showTime(controls());
+    m_clock.endTick();
+}
+
+Effects GameSession::playerMove(Cell cell) {
+    if (!takesMoves() || !controls().boardEnabled || !m_hasPicture) return {};
+    if (!isNextToBlank(m_board, cell.col, cell.row)) return {};
+    Effects effects;
+    effects.slide = true;
+    effects.slideFrom = cell;
+    effects.slideTo = {m_board.blankCol, m_board.blankRow};
+    effects.reportMove = true;
+    moveTile(m_board, cell.col, cell.row, effects.slideTo.col, effects.slideTo.row);
+    if (m_clock.gameOn()) effects.merge(finishGame());
+    return effects;
+}
+
+Effects GameSession::finishGame() {
+    if (!isSolved(m_board)) return {};
+    m_clock.stop();
+    m_phase = GamePhase::Finished;
+    Effects effects;
+    effects.finishedLook = true;
+    const double elapsed = m_clock.elapsed();
+    const FinishResult result = judgeFinish(m_bestTimes, m_board.rows * m_board.cols, elapsed);
+    effects.finishMessage = finishMessage(result, elapsed, m_timeFormat.separator);
+    if (result.newBest) {
+        m_recordSlot = result.slot;
+        m_recordTime = elapsed;
+        effects.askBestTimeRecord = true;
+    }
+    return effects;
+}
+
+Effects GameSession::recordBestTime(const std::string& name, const std::string& comment) {
+    if (m_recordSlot < 1) return {};
+    HsRec& record = m_bestTimes[static_cast<std::size_t>(std::exchange(m_recordSlot, 0) - 1)];
+    record.bestTime = m_recordTime;
+    record.name = bestTimeLineText(name);
+    record.comment = bestTimeLineText(comment);
+    Effects effects;
+    effects.saveBestTimes = true;
+    effects.showBestTimes = false;
+    return effects;
+}
+
+// ---- The solve ----
+
+Effects GameSession::pressSolve() {
+    // Every press ends a timed game without a result.
+    m_clock.stop();
+    m_phase = GamePhase::SolverRun;
+    Effects effects;
+    // The playback's moves are not spoken one by one: the solver's line tells the progress.
+    if (m_playback.solve(m_board) == Playback::SolveStep::Began) effects.boardChanged = true;
+    return effects;
+}
+
+Effects GameSession::playbackTick() {
+    Effects effects;
+    if (m_playback.state() != Playback::State::Playing) return effects;
+    if (const std::optional<Playback::Move> move = m_playback.nextMove()) {
+        moveTile(m_board, move->from.col, move->from.row, move->to.col, move->to.row);
+        effects.slide = true;
+        effects.slideFrom = move->from;
+        effects.slideTo = move->to;
+        return effects;
+    }
+    // Every move has been played: the solve is over.
+    m_solvedBySolver = true;
+    effects.finishedLook = true;
+    effects.boardChanged = true;
+    return effects;
+}
+
+// ---- Other windows ----
+
+Effects GameSession::showImage() {
+    Effects effects;
+    if (!m_fileSource || m_imageShown) return effects;
+    m_imageShown = true;
+    effects.showPictureWindow = true;
+    return effects;
+}
+
+Effects GameSession::closePictureWindow() {
+    Effects effects;
+    effects.closePictureWindow = std::exchange(m_imageShown, false);
+    return effects;
+}
+
+Effects GameSession::showBestTimes() {
+    m_editBest = false;
+    Effects effects;
+    effects.showBestTimes = false;
+    return effects;
+}
+
+Effects GameSession::editBestTimes() {
+    m_editBest = true;
+    Effects effects;
+    effects.showBestTimes = true;
+    return effects;
+}
+
+bool GameSession::changeSlotTiles(int slot, const std::string& answer) {
+    if (!m_editBest || slot < 1 || slot > static_cast<int>(m_bestTimes.size())) return false;
+    const std::optional<int32_t> tiles = bestTimeTilesFromAnswer(answer);
+    if (!tiles) return false;
+    resetSlot(m_bestTimes[static_cast<std::size_t>(slot - 1)], *tiles);
+    return true;
+}
+
+Effects GameSession::bestTimesDialogClosed() {
+    updateBestTimeBadge();
+    Effects effects;
+    effects.saveBestTimes = true;
+    return effects;
+}
+
+void GameSession::updateBestTimeBadge() {
+    m_bestTimeBadge = hasBestTimeFor(m_bestTimes, m_board.rows * m_board.cols);
+}
+
+void GameSession::setSpeed(int32_t position) {
+    m_speedPosition = std::clamp<int32_t>(position, 0, kSlowestSpeed);
+    const SlideSpeed speed = speedFor(m_speedPosition);
+    m_slideSteps = speed.steps;
+    m_slideDelay = speed.delayMs;
+}
+
+void GameSession::setSlideTiming(int32_t steps, int32_t delayMs) {
+    m_slideSteps = steps;
+    m_slideDelay = delayMs;
+}
+
+// ---- Files ----
+
+std::optional<std::string> GameSession::keepDamagedBestTimes() {
+    if (!std::exchange(m_backUpBestTimes, false)) return std::nullopt;
+    try {
+        keepCopyOf(std::string(kBestTimesFileName), std::string(kBestTimesBackupName));
+    } catch (const QuilmoError& error) {
+        return "The damaged best-time file could not be kept as " +
+               std::string(kBestTimesBackupName) + ": " + error.message();
+    }
+    return std::nullopt;
+}
+
+void GameSession::writeBestTimes() const {
+    savehsfile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
+}
+
+void GameSession::writeSettings() const {
+    writeFileReplacing(
+        std::string(kSettingsFileName),
+        settingsText(m_fileSource, m_imageName, m_board.rows, m_board.cols, m_speedPosition));
+}
+
+} // namespace quilmo

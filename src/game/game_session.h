@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "board/board.h"
+#include "game/controls.h"
+#include "scores/best_times.h"
+#include "scores/game_clock.h"
+#include "scores/time_format.h"
+#include "solver/playback.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace quilmo {
+
+// What the window is to do after a command, besides showing the new controls. The window carries
+// the steps out in the order of the fields.
+struct Effects {
+    // The picture is built anew for the session's source and grid before anything else is drawn;
+    // the window then reports to pictureReady or pictureFailed.
+    enum class Picture { None, Numbers, File };
+
+    bool closePictureWindow = false;
+    Picture picture = Picture::None;
+    // A fresh picture or grid: the lines between the tiles drawn on it.
+    bool drawGridLines = false;
+    // The tiles were mixed: every cell drawn again from the board.
+    bool redrawBoard = false;
+    // A tile slides from `slideFrom` into the gap at `slideTo`; the board already holds the move.
+    bool slide = false;
+    Cell slideFrom;
+    Cell slideTo;
+    // The player made that move: a screen reader hears of it.
+    bool reportMove = false;
+    bool finishedLook = false;
+    // The board changed as a whole, for a screen reader.
+    bool boardChanged = false;
+    // The board takes the keyboard's focus.
+    bool focusBoard = false;
+    // The game is paused by Start: the program goes to the task bar.
+    bool takeBreak = false;
+    bool showPictureWindow = false;
+    bool saveBestTimes = false;
+    // The best-time dialog is shown, in the edit look or the view look.
+    std::optional<bool> showBestTimes;
+    // A game finished: this message, then, for a new best time, the name and comment questions
+    // whose answers go to recordBestTime.
+    std::string finishMessage;
+    bool askBestTimeRecord = false;
+
+    // The later command's steps added to these, as if both were one command.
+    void merge(const Effects& later);
+};
+
+// What the session takes from outside, so tests can run it without a clock or a screen.
+struct SessionServices {
+    // The local time of day in days.
+    std::function<double()> timeOfDay;
+    // The random engine's seed, read when the session first needs one.
+    std::function<uint32_t()> seed;
+    LongTimeFormat timeFormat;
+};
+
+// One player's game between the rules and the window: the board, the game clock, the playback of
+// a solve, the best times, the source and grid, and the order in which a command changes them.
+// Every command returns what the window must do; controls() says what the controls show. Files
+// are read and written in the current directory, as the game keeps them there.
+class GameSession {
+public:
+    explicit GameSession(SessionServices services);
+
+    // ---- Commands ----
+    // Reads the settings and best-time files and asks for the first picture. Throws on a file
+    // that cannot be read, with what was read before the failure kept; ensureUsableBoard then
+    // makes the board playable.
+    Effects startUp();
+    void ensureUsableBoard();
+    // The picture an Effects asked for was built: the command's remaining steps.
+    Effects pictureReady();
+    // It failed: the command's changes that depend on it are undone.
+    void pictureFailed();
+
+    Effects newGame();
+    Effects mixAgain();
+    Effects chooseSource(bool file);
+    // Image's File answered by `path`.
+    Effects useImageFile(const std::string& path);
+    // Grid with the player's two answers, each kept only when it is a count of 2..30.
+    Effects changeGrid(const std::string& rowsAnswer, const std::string& colsAnswer);
+    // Start: a new timed game, or a break in the one under way.
+    Effects pressStart();
+    // The program came back from the break.
+    Effects restored();
+    // The clock's tick: `showTime` runs between the clock's two readings, so the time it takes to
+    // show the caption is not counted.
+    void clockTick(const std::function<void(const Controls&)>& showTime);
+    // The player's move of the tile in `cell`: ignored during a solve, on the finished look,
+    // without a picture and unless the tile is next to the gap.
+    Effects playerMove(Cell cell);
+    // Tools > Solve: begins a solve, pauses it or lets it go on.
+    Effects pressSolve();
+    Effects playbackTick();
+    Effects showImage();
+    // The picture window closes for a command that is about to ask for a new picture.
+    Effects closePictureWindow();
+    void pictureWindowClosed() { m_imageShown = false; }
+    // Tools > Show Best Time and Options > Best Time.
+    Effects showBestTimes();
+    Effects editBestTimes();
+    // The answers to the new-best questions of a finished game.
+    Effects recordBestTime(const std::string& name, const std::string& comment);
+    // A row of the best-time dialog in the edit look given a new tile count: whether it took it.
+    bool changeSlotTiles(int slot, const std::string& answer);
+    Effects bestTimesDialogClosed();
+    void setSpeed(int32_t position);
+    // Frames and pause of a slide, set directly: for measuring tools.
+    void setSlideTiming(int32_t steps, int32_t delayMs);
+
+    // ---- Files ----
+    // The first save after a best-time file failed to read keeps a copy of it first: the reason
+    // that copy could not be made, once, for the error box; the save goes on regardless.
+    std::optional<std::string> keepDamagedBestTimes();
+    void writeBestTimes() const;
+    void writeSettings() const;
+
+    // ---- State ----
+    Controls controls() const { return controlsFor(controlState()); }
+    ControlState controlState() const;
+    const Board& board() const { return m_board; }
+    Board& board() { return m_board; }
+    RandomEngine& random() { return m_random; }
+    const GameClock& clock() const { return m_clock; }
+    const Playback& playback() const { return m_playback; }
+    const BestTimes& bestTimes() const { return m_bestTimes; }
+    const LongTimeFormat& timeFormat() const { return m_timeFormat; }
+    GamePhase phase() const { return m_phase; }
+    const std::string& imageName() const { return m_imageName; }
+    bool isJpeg() const { return m_isJpeg; }
+    bool fileSource() const { return m_fileSource; }
+    int32_t mixMoves() const { return m_mixMoves; }
+    int32_t slideSteps() const { return m_slideSteps; }
+    int32_t slideDelay() const { return m_slideDelay; }
+    bool imageShown() const { return m_imageShown; }
+    bool editBest() const { return m_editBest; }
+    bool hasPicture() const { return m_hasPicture; }
+    // The tiles take a player's move now: no solve running or held.
+    bool takesMoves() const { return m_playback.state() == Playback::State::Idle; }
+
+private:
+    // The command whose picture is being built, and what it changed that a failure undoes.
+    enum class Pending { None, StartUp, NewGame, Source, ImageFile, Grid };
+    struct Undo {
+        std::string imageName;
+        bool isJpeg = false;
+        bool fileSource = false;
+        bool pictureFromFile = false;
+        int32_t rows = 0;
+        int32_t cols = 0;
+    };
+
+    Effects askForPicture(Pending pending);
+    void readSettings();
+    void seedRandom();
+    void abandonSolve();
+    void returnToReady();
+    Effects finishGame();
+    void updateBestTimeBadge();
+
+    SessionServices m_services;
+    LongTimeFormat m_timeFormat;
+    Board m_board;
+    GameClock m_clock;
+    Playback m_playback;
+    RandomEngine m_random;
+    BestTimes m_bestTimes{};
+    GamePhase m_phase = GamePhase::Ready;
+    StartCaption m_startCaption = StartCaption::Start;
+    std::string m_imageName;
+    bool m_isJpeg = false;
+    bool m_fileSource = true;
+    // Until the settings say otherwise, the window looks as for a picture file not yet named.
+    bool m_pictureFromFile = true;
+    bool m_solvedBySolver = false;
+    bool m_bestTimeBadge = false;
+    int32_t m_speedPosition = 10;
+    int32_t m_mixMoves = 0;
+    int32_t m_slideSteps = 0;
+    int32_t m_slideDelay = 0;
+    bool m_imageShown = false;
+    bool m_editBest = false;
+    bool m_hasPicture = false;
+    bool m_seeded = false;
+    // A break's end counts only once the start-up is over.
+    bool m_restoreBound = false;
+    // The best-time file failed to read at start-up and has not been replaced since.
+    bool m_backUpBestTimes = false;
+    // The new best time waiting for the player's name and comment: its slot (1..3) and time.
+    int m_recordSlot = 0;
+    double m_recordTime = 0;
+    Pending m_pending = Pending::None;
+    Undo m_undo;
+};
+
+} // namespace quilmo

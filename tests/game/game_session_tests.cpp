@@ -1,0 +1,490 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game session's commands in the orders a player gives them, without a window: what each
+// changes, what it asks the window to do, and what the controls show after it.
+
+#include "game/game_session.h"
+
+#include "game/settings_file.h"
+#include "runtime/error.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+namespace quilmo {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kSecond = 1.0 / 86400.0;
+
+class Session : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quilmo-session-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
+        m_oldDir = fs::current_path();
+        fs::current_path(m_dir);
+        write("hs.dat", std::string(kNewPlayerBestTimes));
+        write("quilmo.dat", "numbers\r\n\r\n3\r\n3\r\n0\r\n");
+    }
+    void TearDown() override {
+        fs::current_path(m_oldDir);
+        std::error_code ignored;
+        fs::remove_all(m_dir, ignored);
+    }
+
+    static void write(const std::string& name, const std::string& bytes) {
+        std::ofstream out(name, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    static std::string read(const std::string& name) {
+        std::ifstream in(name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::unique_ptr<GameSession> make() {
+        SessionServices services;
+        services.timeOfDay = [this] { return now; };
+        services.seed = [] { return 1u; };
+        return std::make_unique<GameSession>(services);
+    }
+    // A started session whose first picture was built.
+    std::unique_ptr<GameSession> started() {
+        std::unique_ptr<GameSession> s = make();
+        const Effects first = s->startUp();
+        EXPECT_NE(first.picture, Effects::Picture::None);
+        const Effects ready = s->pictureReady();
+        EXPECT_TRUE(ready.drawGridLines);
+        return s;
+    }
+    // Builds the picture a command asked for, as the window does when it succeeds.
+    static Effects built(GameSession& s, const Effects& command) {
+        Effects all = command;
+        if (command.picture != Effects::Picture::None) all.merge(s.pictureReady());
+        return all;
+    }
+    // Leaves the board one move from solved: the tile left of the blank slid right.
+    static Cell oneMoveFromSolved(GameSession& s) {
+        resetBoard(s.board());
+        Board& b = s.board();
+        moveTile(b, b.blankCol - 1, b.blankRow, b.blankCol, b.blankRow);
+        return {b.blankCol + 1, b.blankRow};
+    }
+    // Start, some seconds of play, and the finishing move.
+    Effects playToTheEnd(GameSession& s, double seconds) {
+        s.pressStart();
+        now += seconds * kSecond;
+        s.clockTick([](const Controls&) {});
+        return s.playerMove(oneMoveFromSolved(s));
+    }
+
+    double now = 0.5;
+    fs::path m_dir;
+    fs::path m_oldDir;
+};
+
+TEST_F(Session, StartUpReadsTheFilesAndAsksForTheirPicture) {
+    write("quilmo.dat", "file\r\n/pics/boats.JPG\r\n5\r\n7\r\n40\r\n");
+    write("hs.dat", "9\r\n-\r\n-\r\n-\r\n35\r\n-\r\n-\r\n-\r\n25\r\n-\r\n-\r\n-\r\n");
+    const auto sOwner = make();
+    GameSession& s = *sOwner;
+    EXPECT_EQ(s.startUp().picture, Effects::Picture::File);
+    EXPECT_EQ(s.imageName(), "/pics/boats.JPG");
+    EXPECT_TRUE(s.isJpeg());
+    EXPECT_EQ(s.board().rows, 5);
+    EXPECT_EQ(s.board().cols, 7);
+    EXPECT_EQ(s.mixMoves(), 35 * 35);
+    const Controls c = s.controls();
+    EXPECT_EQ(c.speedPosition, 33) << "the speed bar's end holds a larger position";
+    EXPECT_EQ(s.slideSteps(), 99);
+    EXPECT_TRUE(c.bestTimeBadgeVisible);
+    EXPECT_TRUE(c.fileNameVisible);
+    EXPECT_EQ(c.fileName, "boats.JPG");
+    EXPECT_FALSE(s.hasPicture());
+    EXPECT_TRUE(s.pictureReady().drawGridLines);
+    EXPECT_TRUE(s.hasPicture());
+    EXPECT_TRUE(isSolved(s.board()));
+}
+
+TEST_F(Session, AStartUpThatBreaksOffKeepsWhatWasReadAndAUsableBoard) {
+    write("quilmo.dat", "file\r\n/pics/a.bmp\r\n6\r\nsix\r\n");
+    const auto sOwner = make();
+    GameSession& s = *sOwner;
+    EXPECT_THROW(s.startUp(), QuilmoError);
+    EXPECT_EQ(s.imageName(), "/pics/a.bmp");
+    EXPECT_EQ(s.board().rows, 6);
+    s.ensureUsableBoard();
+    EXPECT_EQ(s.board().cols, 4);
+    EXPECT_TRUE(isSolved(s.board()));
+    EXPECT_FALSE(s.hasPicture());
+    // Without a picture the board takes no move.
+    EXPECT_FALSE(s.playerMove({6, 4}).slide);
+    // The break's end still counts on a game set up later.
+    s.pressStart();
+    s.pressStart();
+    s.restored();
+    EXPECT_TRUE(s.controls().clockRunning);
+}
+
+TEST_F(Session, StartMixesAndRunsTheClockAndAgainTakesABreak) {
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    const Effects start = s.pressStart();
+    EXPECT_TRUE(start.redrawBoard);
+    EXPECT_TRUE(start.focusBoard);
+    EXPECT_FALSE(isSolved(s.board()));
+    Controls c = s.controls();
+    EXPECT_TRUE(c.clockRunning);
+    EXPECT_EQ(c.startCaption, StartCaption::ClockZero);
+
+    now += 3 * kSecond;
+    double shown = -1;
+    s.clockTick([&](const Controls& during) { shown = during.clockTime; });
+    EXPECT_NEAR(shown, 3 * kSecond, 1e-9);
+    EXPECT_EQ(s.controls().startCaption, StartCaption::Clock);
+
+    const Effects pause = s.pressStart();
+    EXPECT_TRUE(pause.takeBreak);
+    EXPECT_FALSE(pause.redrawBoard);
+    EXPECT_FALSE(s.controls().clockRunning);
+    EXPECT_TRUE(s.clock().gameOn());
+    now += 600 * kSecond;
+    s.restored();
+    EXPECT_TRUE(s.controls().clockRunning);
+    now += 2 * kSecond;
+    s.clockTick([](const Controls&) {});
+    EXPECT_NEAR(s.clock().elapsed(), 5 * kSecond, 1e-9) << "the break is not counted";
+}
+
+TEST_F(Session, ARestoreWithoutAGameChangesNothing) {
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    s.restored();
+    EXPECT_EQ(s.controls(), started()->controls());
+    EXPECT_FALSE(s.clock().gameOn());
+}
+
+TEST_F(Session, AFinishedGameWithANewBestAsksForTheRecordAndSavesIt) {
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    const Effects end = playToTheEnd(s, 42);
+    EXPECT_TRUE(end.slide);
+    EXPECT_TRUE(end.reportMove);
+    EXPECT_TRUE(end.finishedLook);
+    EXPECT_TRUE(end.askBestTimeRecord);
+    EXPECT_NE(end.finishMessage.find("00:00:42"), std::string::npos) << end.finishMessage;
+    EXPECT_EQ(s.phase(), GamePhase::Finished);
+    const Controls c = s.controls();
+    EXPECT_FALSE(c.startEnabled);
+    EXPECT_FALSE(c.mixAgainEnabled);
+    EXPECT_FALSE(c.solveEnabled);
+    EXPECT_FALSE(c.boardEnabled);
+    EXPECT_FALSE(c.clockRunning);
+
+    const Effects record = s.recordBestTime("Ann\x1a", "quick\r\nly");
+    EXPECT_TRUE(record.saveBestTimes);
+    ASSERT_TRUE(record.showBestTimes.has_value());
+    EXPECT_FALSE(*record.showBestTimes) << "a new best time is shown in the view look";
+    EXPECT_EQ(s.bestTimes()[0].name, "Ann");
+    EXPECT_EQ(s.bestTimes()[0].comment, "quickly");
+    s.writeBestTimes();
+    EXPECT_NE(read("hs.dat").find("Ann\r\nquickly\r\n"), std::string::npos) << read("hs.dat");
+    // The record is taken once.
+    EXPECT_FALSE(s.recordBestTime("Bob", "-").saveBestTimes);
+}
+
+TEST_F(Session, ANewBestAfterEditingTheBestTimesIsShownInTheViewLook) {
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    EXPECT_EQ(s.editBestTimes().showBestTimes, std::optional<bool>(true));
+    EXPECT_TRUE(s.bestTimesDialogClosed().saveBestTimes);
+    playToTheEnd(s, 5);
+    EXPECT_EQ(s.recordBestTime("Ann", "-").showBestTimes, std::optional<bool>(false));
+    EXPECT_EQ(s.showBestTimes().showBestTimes, std::optional<bool>(false));
+    EXPECT_FALSE(s.editBest());
+}
+
+TEST_F(Session, AGameNoBetterThanTheBestAsksNothing) {
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    playToTheEnd(s, 10);
+    s.recordBestTime("Ann", "-");
+    s.newGame();
+    s.pictureReady();
+    const Effects slower = playToTheEnd(s, 11);
+    EXPECT_TRUE(slower.finishedLook);
+    EXPECT_FALSE(slower.askBestTimeRecord);
+    EXPECT_FALSE(slower.finishMessage.empty());
+}
+
+TEST_F(Session, MovesAreTakenOnlyFromTheGapsSideOnALiveBoard) {
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    const Board before = s.board();
+    EXPECT_FALSE(s.playerMove({1, 1}).slide) << "not next to the gap";
+    EXPECT_EQ(std::memcmp(&before, &s.board(), sizeof before), 0);
+    const Effects move = s.playerMove({2, 3});
+    EXPECT_TRUE(move.slide);
+    EXPECT_EQ(move.slideFrom, (Cell{2, 3}));
+    EXPECT_EQ(move.slideTo, (Cell{3, 3}));
+    EXPECT_EQ(s.board().at(3, 3), 8);
+    EXPECT_FALSE(move.finishedLook) << "no timed game: no finish";
+    // During a solve, held or playing, the board takes no move from the player.
+    s.pressSolve();
+    EXPECT_FALSE(s.playerMove({2, 3}).slide);
+    s.pressSolve();
+    EXPECT_FALSE(s.playerMove({2, 3}).slide);
+}
+
+TEST_F(Session, ASolvePlaysBackHoldsGoesOnAndEndsOnTheFinishedLook) {
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    s.pressStart();
+    const Effects began = s.pressSolve();
+    EXPECT_TRUE(began.boardChanged);
+    EXPECT_FALSE(s.clock().gameOn()) << "Solve ends a timed game without a result";
+    Controls c = s.controls();
+    EXPECT_FALSE(c.startVisible);
+    EXPECT_FALSE(c.mixAgainEnabled);
+    EXPECT_FALSE(c.optionsEnabled);
+    EXPECT_EQ(c.solveCaption, SolveCaption::Pause);
+    EXPECT_TRUE(c.playbackRunning);
+    EXPECT_FALSE(c.clockRunning);
+    const int32_t length = c.solutionLength;
+    ASSERT_GT(length, 1);
+
+    const Effects first = s.playbackTick();
+    EXPECT_TRUE(first.slide);
+    EXPECT_EQ(s.controls().solverCount, 1);
+
+    EXPECT_FALSE(s.pressSolve().boardChanged);
+    c = s.controls();
+    EXPECT_EQ(c.solveCaption, SolveCaption::Continue);
+    EXPECT_FALSE(c.playbackRunning);
+    EXPECT_FALSE(c.optionsEnabled);
+    EXPECT_FALSE(s.playbackTick().slide) << "a held solve plays nothing";
+    EXPECT_EQ(s.controls().solverCount, 1);
+
+    s.pressSolve();
+    EXPECT_EQ(s.controls().solveCaption, SolveCaption::Pause);
+    for (int32_t move = 2; move <= length; ++move)
+        ASSERT_TRUE(s.playbackTick().slide) << move;
+    EXPECT_TRUE(isSolved(s.board()));
+    const Effects end = s.playbackTick();
+    EXPECT_FALSE(end.slide);
+    EXPECT_TRUE(end.finishedLook);
+    EXPECT_TRUE(end.boardChanged);
+    c = s.controls();
+    EXPECT_EQ(c.solverLine, SolverLine::Solved);
+    EXPECT_EQ(c.solutionLength, length);
+    EXPECT_FALSE(c.solveEnabled);
+    EXPECT_FALSE(c.boardEnabled);
+    EXPECT_TRUE(c.optionsEnabled);
+    EXPECT_FALSE(c.startVisible);
+    EXPECT_EQ(c.solveCaption, SolveCaption::Solve);
+
+    // New sets up a fresh game and the controls of a fresh board.
+    const Effects fresh = built(s, s.newGame());
+    EXPECT_TRUE(fresh.drawGridLines);
+    EXPECT_EQ(s.controls(), started()->controls());
+}
+
+TEST_F(Session, MixAgainEndsTheTimedGameAndShowsStart) {
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    s.pressStart();
+    const Board before = s.board();
+    EXPECT_TRUE(s.mixAgain().redrawBoard);
+    EXPECT_NE(std::memcmp(&before, &s.board(), sizeof before), 0);
+    EXPECT_FALSE(s.clock().gameOn());
+    EXPECT_EQ(s.controls().startCaption, StartCaption::Start);
+    EXPECT_FALSE(s.controls().clockRunning);
+}
+
+TEST_F(Session, FreshGameCommandsCloseThePictureWindowAndReturnToAFreshBoard) {
+    write("quilmo.dat", "file\r\n/pics/a.bmp\r\n3\r\n3\r\n10\r\n");
+    struct Case {
+        const char* name;
+        std::function<Effects(GameSession&)> command;
+    };
+    const Case cases[] = {
+        {"New", [](GameSession& s) { return s.newGame(); }},
+        {"Source > File", [](GameSession& s) { return s.chooseSource(true); }},
+        {"Image's File", [](GameSession& s) { return s.useImageFile("/pics/b.jpg"); }},
+        {"Grid", [](GameSession& s) { return s.changeGrid("3", "3"); }},
+    };
+    for (const Case& command : cases) {
+        SCOPED_TRACE(command.name);
+        const auto sOwner = started();
+        GameSession& s = *sOwner;
+        EXPECT_TRUE(s.showImage().showPictureWindow);
+        s.pressStart();
+        s.pressSolve();
+        s.playbackTick();
+        const Effects effects = command.command(s);
+        EXPECT_EQ(effects.picture, Effects::Picture::File);
+        EXPECT_EQ(effects.closePictureWindow, std::string(command.name) != "Grid");
+        s.pictureReady();
+        const Controls c = s.controls();
+        EXPECT_EQ(c.startCaption, StartCaption::Start);
+        EXPECT_TRUE(c.startVisible && c.startEnabled && c.mixAgainEnabled && c.solveEnabled);
+        EXPECT_TRUE(c.optionsEnabled && c.boardEnabled);
+        EXPECT_EQ(c.solverLine, SolverLine::Empty);
+        EXPECT_FALSE(c.playbackRunning || c.clockRunning);
+        EXPECT_TRUE(isSolved(s.board()));
+    }
+}
+
+TEST_F(Session, AFailedImageFileLeavesTheSourceAsItWas) {
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    s.pressStart();
+    s.pressSolve();
+    s.playbackTick();
+    const Effects effects = s.useImageFile("/pics/new.JPEG");
+    EXPECT_EQ(effects.picture, Effects::Picture::File);
+    EXPECT_EQ(s.controls().fileName, "new.JPEG");
+    s.pictureFailed();
+    EXPECT_EQ(s.imageName(), "");
+    EXPECT_FALSE(s.isJpeg());
+    EXPECT_FALSE(s.fileSource());
+    const Controls c = s.controls();
+    EXPECT_FALSE(c.fileSourceChecked);
+    EXPECT_FALSE(c.showImageEnabled);
+    EXPECT_FALSE(c.fileNameVisible);
+    // The steps before the picture stay done: the zero clock and the forgotten solve.
+    EXPECT_EQ(c.startCaption, StartCaption::ClockZero);
+    EXPECT_EQ(c.solverLine, SolverLine::Empty);
+    EXPECT_FALSE(c.playbackRunning);
+    s.writeSettings();
+    EXPECT_EQ(read("quilmo.dat"), "numbers\r\n\r\n3\r\n3\r\n0\r\n");
+}
+
+TEST_F(Session, AFailedSourceKeepsItsTickButNotTheFilesControls) {
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    EXPECT_EQ(s.chooseSource(true).picture, Effects::Picture::File);
+    s.pictureFailed();
+    const Controls c = s.controls();
+    EXPECT_TRUE(c.fileSourceChecked);
+    EXPECT_FALSE(c.showImageEnabled);
+    EXPECT_EQ(c.startCaption, StartCaption::ClockZero);
+    // Back to numbers, which build.
+    EXPECT_EQ(s.chooseSource(false).picture, Effects::Picture::Numbers);
+    s.pictureReady();
+    EXPECT_FALSE(s.controls().fileSourceChecked);
+    EXPECT_EQ(s.controls().startCaption, StartCaption::Start);
+}
+
+TEST_F(Session, GridTakesValidAnswersAndAFailedPictureKeepsTheOldGrid) {
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    s.changeGrid("5", "x");
+    EXPECT_EQ(s.board().rows, 5);
+    EXPECT_EQ(s.board().cols, 3);
+    s.pictureFailed();
+    EXPECT_EQ(s.board().rows, 3);
+    EXPECT_EQ(s.controls().startCaption, StartCaption::Start) << "nothing changed before it";
+
+    const std::pair<const char*, int> answers[] = {{"1", 3},  {"31", 3}, {"$1E", 30},
+                                                   {" 4", 4}, {"2", 2},  {"", 3}};
+    for (const auto& [answer, rows] : answers) {
+        const auto tOwner = started();
+        GameSession& t = *tOwner;
+        t.changeGrid(answer, "4");
+        EXPECT_EQ(t.board().rows, rows) << answer;
+    }
+    // A grid whose tile count has a slot shows the badge; the mix length follows the grid.
+    s.changeGrid("4", "4");
+    s.pictureReady();
+    EXPECT_TRUE(s.controls().bestTimeBadgeVisible);
+    EXPECT_EQ(s.mixMoves(), 1600);
+    s.changeGrid("4", "5");
+    s.pictureReady();
+    EXPECT_FALSE(s.controls().bestTimeBadgeVisible);
+}
+
+TEST_F(Session, EditingASlotTakesEffectOnTheBadgeWhenTheDialogCloses) {
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    EXPECT_FALSE(s.changeSlotTiles(1, "12")) << "not in the edit look";
+    s.editBestTimes();
+    EXPECT_FALSE(s.changeSlotTiles(4, "12"));
+    EXPECT_FALSE(s.changeSlotTiles(1, "3"));
+    EXPECT_TRUE(s.controls().bestTimeBadgeVisible);
+    EXPECT_TRUE(s.changeSlotTiles(1, "12"));
+    EXPECT_EQ(s.bestTimes()[0].tiles, 12);
+    EXPECT_TRUE(s.controls().bestTimeBadgeVisible);
+    s.bestTimesDialogClosed();
+    EXPECT_FALSE(s.controls().bestTimeBadgeVisible);
+}
+
+TEST_F(Session, ShowImageOnlyForAPictureFileAndOnce) {
+    const auto numbersOwner = started();
+    GameSession& numbers = *numbersOwner;
+    EXPECT_FALSE(numbers.showImage().showPictureWindow);
+    write("quilmo.dat", "file\r\n/pics/a.bmp\r\n3\r\n3\r\n10\r\n");
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    EXPECT_TRUE(s.showImage().showPictureWindow);
+    EXPECT_FALSE(s.showImage().showPictureWindow);
+    s.pictureWindowClosed();
+    EXPECT_TRUE(s.showImage().showPictureWindow);
+    EXPECT_TRUE(s.closePictureWindow().closePictureWindow);
+    EXPECT_FALSE(s.closePictureWindow().closePictureWindow);
+}
+
+TEST_F(Session, SettingsAreWrittenAsTheyStand) {
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    s.setSpeed(-4);
+    EXPECT_EQ(s.slideSteps(), 3);
+    EXPECT_EQ(s.slideDelay(), 0);
+    s.changeGrid("2", "6");
+    s.pictureReady();
+    s.writeSettings();
+    EXPECT_EQ(read("quilmo.dat"), "numbers\r\n\r\n2\r\n6\r\n0\r\n");
+    s.setSpeed(12);
+    EXPECT_EQ(s.slideSteps(), 36);
+    EXPECT_EQ(s.slideDelay(), 1);
+}
+
+TEST_F(Session, ADamagedBestTimeFileIsKeptOnceBeforeItsFirstSave) {
+    write("hs.dat", "9\r\nnine\r\n");
+    const auto sOwner = make();
+    GameSession& s = *sOwner;
+    EXPECT_THROW(s.startUp(), QuilmoError);
+    s.ensureUsableBoard();
+    EXPECT_EQ(s.keepDamagedBestTimes(), std::nullopt);
+    EXPECT_EQ(read("hs.dat.bak"), "9\r\nnine\r\n");
+    s.writeBestTimes();
+    write("hs.dat", "changed");
+    EXPECT_EQ(s.keepDamagedBestTimes(), std::nullopt);
+    EXPECT_EQ(read("hs.dat.bak"), "9\r\nnine\r\n") << "the copy is made once";
+}
+
+TEST_F(Session, ACopyThatCannotBeMadeIsReported) {
+    write("hs.dat", "9\r\nnine\r\n");
+    fs::create_directory("hs.dat.bak");
+    write("hs.dat.bak/inside", "x");
+    const auto sOwner = make();
+    GameSession& s = *sOwner;
+    EXPECT_THROW(s.startUp(), QuilmoError);
+    const std::optional<std::string> reason = s.keepDamagedBestTimes();
+    ASSERT_TRUE(reason.has_value());
+    EXPECT_EQ(reason->rfind("The damaged best-time file could not be kept as hs.dat.bak: ", 0), 0u)
+        << *reason;
+}
+
+} // namespace
+} // namespace quilmo
