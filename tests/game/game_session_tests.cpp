@@ -190,6 +190,10 @@ TEST_F(Session, AFinishedGameWithANewBestAsksForTheRecordAndSavesIt) {
     EXPECT_FALSE(c.solveEnabled);
     EXPECT_FALSE(c.boardEnabled);
     EXPECT_FALSE(c.clockRunning);
+    const Board finished = s.board();
+    const Board& b = s.board();
+    EXPECT_FALSE(s.playerMove({b.blankCol - 1, b.blankRow}).slide) << "the finished look";
+    EXPECT_EQ(std::memcmp(&finished, &s.board(), sizeof finished), 0);
 
     const Effects record = s.recordBestTime("Ann\x1a", "quick\r\nly");
     EXPECT_TRUE(record.saveBestTimes);
@@ -384,6 +388,16 @@ TEST_F(Session, AFailedSourceKeepsItsTickButNotTheFilesControls) {
     s.pictureReady();
     EXPECT_FALSE(s.controls().fileSourceChecked);
     EXPECT_EQ(s.controls().startCaption, StartCaption::Start);
+    // A file whose picture builds brings its controls.
+    s.useImageFile("/pics/a.bmp");
+    s.pictureReady();
+    s.chooseSource(false);
+    s.pictureReady();
+    EXPECT_FALSE(s.controls().showImageEnabled);
+    s.chooseSource(true);
+    s.pictureReady();
+    EXPECT_TRUE(s.controls().showImageEnabled);
+    EXPECT_EQ(s.controls().fileName, "a.bmp");
 }
 
 TEST_F(Session, GridTakesValidAnswersAndAFailedPictureKeepsTheOldGrid) {

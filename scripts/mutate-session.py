@@ -1,0 +1,168 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plants faults in the game session, one at a time, and checks that the tests catch each.
+
+Each mutant removes or flips one control-state line or one command's effect in src/game. For each,
+the script rebuilds, runs the unit and window tests (not the soak) and counts the mutant caught
+when a test fails. The source is put back after every mutant, also when the script is stopped.
+
+    python3 scripts/mutate-session.py [BUILD_DIR]      (default: build-mutants, made when missing)
+
+Exit status 0 when every mutant was caught, 1 when one survived, 2 when a mutant no longer
+matches the source (the table needs updating).
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CONTROLS = "src/game/controls.cpp"
+SESSION = "src/game/game_session.cpp"
+
+# (file, exact text, replacement, what the fault is). The text must occur exactly once.
+MUTANTS = [
+    (CONTROLS, "c.startVisible = s.phase != GamePhase::SolverRun;", "c.startVisible = true;",
+     "Start stays visible during a solve"),
+    (CONTROLS, "c.startEnabled = s.phase != GamePhase::Finished;", "c.startEnabled = true;",
+     "Start stays enabled on a finished game"),
+    (CONTROLS, "c.mixAgainEnabled = s.phase == GamePhase::Ready;",
+     "c.mixAgainEnabled = !finishedLook;", "Mix again enabled during a solve"),
+    (CONTROLS, "c.solveEnabled = !finishedLook;", "c.solveEnabled = true;",
+     "Solve enabled on the finished look"),
+    (CONTROLS, "? SolveCaption::Pause", "? SolveCaption::Continue",
+     "Solve reads Continue while the solve plays"),
+    (CONTROLS, "? SolveCaption::Continue\n", "? SolveCaption::Solve\n",
+     "Solve reads Solve while the solve is held"),
+    (CONTROLS, "c.optionsEnabled = !solving;", "c.optionsEnabled = true;",
+     "Options open during a solve"),
+    (CONTROLS, "c.fileSourceChecked = s.fileSource;", "c.fileSourceChecked = s.pictureFromFile;",
+     "the Source tick follows the picture instead of the choice"),
+    (CONTROLS, "c.showImageEnabled = s.pictureFromFile;", "c.showImageEnabled = s.fileSource;",
+     "Show Image follows the tick instead of the picture"),
+    (CONTROLS, "c.boardEnabled = !finishedLook;", "c.boardEnabled = true;",
+     "the finished board takes moves"),
+    (CONTROLS, "c.bestTimeBadgeVisible = s.bestTimeBadge;", "c.bestTimeBadgeVisible = false;",
+     "the best-time badge never shows"),
+    (CONTROLS, "c.fileNameVisible = s.pictureFromFile;", "c.fileNameVisible = true;",
+     "the file name shows for numbered tiles"),
+    (CONTROLS, "c.solverCount = s.movesPlayed;", "c.solverCount = 0;",
+     "the solver's move counter stays empty"),
+    (CONTROLS, "c.solverLine = SolverLine::Solved;", "c.solverLine = SolverLine::Empty;",
+     "no 'solved in' line after a solve"),
+    (CONTROLS, "c.clockRunning = s.clock == GameClock::State::Running;",
+     "c.clockRunning = s.clock != GameClock::State::Idle;", "the clock ticks on a break"),
+    (CONTROLS, "c.playbackRunning = s.playback == Playback::State::Playing;",
+     "c.playbackRunning = solving;", "Pause of a solve that keeps playing"),
+    (CONTROLS, "c.speedPosition = s.speedPosition;", "c.speedPosition = 10;",
+     "the speed bar ignores the settings"),
+    (SESSION, "        m_clock.pause();\n", "",
+     "Start during a game does not stop the clock"),
+    (SESSION, "        effects.takeBreak = true;\n", "",
+     "Start during a game does not minimise the program"),
+    (SESSION, "    effects.focusBoard = true;\n", "", "a new game leaves the focus where it was"),
+    (SESSION, "    m_phase = GamePhase::Finished;\n", "", "a finished game stays playable"),
+    (SESSION, "    effects.showBestTimes = false;\n    return effects;\n}\n\n// ---- The solve",
+     "    effects.showBestTimes = m_editBest;\n    return effects;\n}\n\n// ---- The solve",
+     "a new best opens the dialog in the edit look after Options > Best Time"),
+    (SESSION, "        effects.askBestTimeRecord = true;\n", "",
+     "a new best time is never asked for"),
+    (SESSION, "    // Every press ends a timed game without a result.\n    m_clock.stop();\n",
+     "", "Solve leaves the timed game running"),
+    (SESSION, "    if (m_playback.state() != Playback::State::Playing) return effects;\n", "",
+     "a held solve goes on playing at each tick"),
+    (SESSION, "    m_solvedBySolver = true;\n", "", "the solve's end leaves no line"),
+    (SESSION, "        m_imageName = m_undo.imageName;\n", "",
+     "a failed Image's File keeps the broken name"),
+    (SESSION, "        m_board.rows = m_undo.rows;\n", "", "a failed Grid keeps the new rows"),
+    (SESSION, "        m_pictureFromFile = m_fileSource;\n", "",
+     "a new source leaves the file's controls as they were"),
+    (SESSION, "        updateBestTimeBadge();\n        break;", "        break;",
+     "Grid leaves the badge as it was"),
+    (SESSION, "    m_startCaption = StartCaption::Start;\n}\n\nEffects GameSession::newGame",
+     "}\n\nEffects GameSession::newGame", "a fresh game keeps the clock caption"),
+    (SESSION, "    effects.closePictureWindow = std::exchange(m_imageShown, false);\n    return "
+     "effects;\n}\n\nEffects GameSession::mixAgain",
+     "    return effects;\n}\n\nEffects GameSession::mixAgain",
+     "New leaves the picture window open"),
+    (SESSION, "    m_fileSource = file;\n", "    m_fileSource = !file;\n",
+     "Source ticks the other source"),
+    (SESSION, "    m_clock.stop();\n    m_startCaption = StartCaption::Start;\n    Effects effects;\n"
+     "    effects.redrawBoard = true;",
+     "    m_startCaption = StartCaption::Start;\n    Effects effects;\n"
+     "    effects.redrawBoard = true;", "Mix again leaves the timed game running"),
+    (SESSION, "    effects.redrawBoard = true;\n    return effects;\n}\n\n// A picture",
+     "    return effects;\n}\n\n// A picture", "Mix again does not redraw the board"),
+    (SESSION, "!controls().boardEnabled || ", "", "the finished look takes a move"),
+    (SESSION, "    effects.saveBestTimes = true;\n    return effects;\n}\n\nvoid "
+     "GameSession::updateBestTimeBadge",
+     "    return effects;\n}\n\nvoid GameSession::updateBestTimeBadge",
+     "closing the best-time dialog saves nothing"),
+    (SESSION, "    m_startCaption = StartCaption::Clock;\n", "",
+     "the clock's tick shows no time"),
+    (SESSION, "if (!m_editBest || slot < 1", "if (slot < 1",
+     "a row of the view look changes a slot"),
+    (SESSION, "    if (m_restoreBound) m_clock.restore();\n", "",
+     "the game never comes back from its break"),
+]
+
+TESTS = ["tests/game/game_tests", "tests/app/app_tests", "tests/faults/fault_tests"]
+
+
+def run(cmd, **kwargs):
+    return subprocess.run(cmd, cwd=ROOT, **kwargs)
+
+
+def main():
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-mutants"))
+    if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
+        run(["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+             "-DQUILMO_BUILD_BENCHMARKS=OFF"], check=True, stdout=subprocess.DEVNULL)
+    targets = [os.path.basename(t) for t in TESTS]
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    env.setdefault("XDG_RUNTIME_DIR", os.path.join(build, "xdg-runtime"))
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+
+    def build_and_test():
+        if run(["cmake", "--build", build, "--target", *targets], stdout=subprocess.DEVNULL,
+               stderr=subprocess.DEVNULL).returncode != 0:
+            return "build failed"
+        for test in TESTS:
+            result = run([os.path.join(build, test), "--gtest_brief=1", "--gtest_fail_fast"],
+                         env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+            if result.returncode != 0:
+                failed = [l for l in result.stdout.splitlines() if l.startswith("[  FAILED  ]")]
+                return "caught by " + (failed[0][len("[  FAILED  ] "):].split(" ")[0]
+                                       if failed else os.path.basename(test))
+        return None
+
+    print("unmutated source:", "tests pass" if build_and_test() is None else "TESTS FAIL")
+    survivors = 0
+    for number, (path, text, replacement, fault) in enumerate(MUTANTS, 1):
+        full = os.path.join(ROOT, path)
+        with open(full, encoding="utf-8") as f:
+            original = f.read()
+        if original.count(text) != 1:
+            print(f"mutant {number} ({fault}): its text occurs {original.count(text)} times in "
+                  f"{path}")
+            return 2
+        started = time.monotonic()
+        try:
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(original.replace(text, replacement))
+            verdict = build_and_test()
+        finally:
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(original)
+        if verdict is None:
+            survivors += 1
+            verdict = "SURVIVED"
+        print(f"{number:2}. {fault}: {verdict} ({time.monotonic() - started:.0f} s)", flush=True)
+    build_and_test()
+    print(f"{len(MUTANTS) - survivors} of {len(MUTANTS)} mutants caught")
+    return 1 if survivors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
