@@ -19,9 +19,10 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTROLS = "src/game/controls.cpp"
-SESSION = "src/game/game_session.cpp"
+SESSION = ("src/game/game_session.cpp", "src/game/game_play.cpp")
 
-# (file, exact text, replacement, what the fault is). The text must occur exactly once.
+# (file or files, exact text, replacement, what the fault is). The text must occur exactly once in
+# the files named.
 MUTANTS = [
     (CONTROLS, "c.startVisible = s.phase != GamePhase::SolverRun;", "c.startVisible = true;",
      "Start stays visible during a solve"),
@@ -140,13 +141,18 @@ def main():
     print("unmutated source:", "tests pass" if build_and_test() is None else "TESTS FAIL")
     survivors = 0
     for number, (path, text, replacement, fault) in enumerate(MUTANTS, 1):
-        full = os.path.join(ROOT, path)
+        paths = [path] if isinstance(path, str) else list(path)
+        found = []
+        for candidate in paths:
+            with open(os.path.join(ROOT, candidate), encoding="utf-8") as f:
+                found += [candidate] * f.read().count(text)
+        if len(found) != 1:
+            print(f"mutant {number} ({fault}): its text occurs {len(found)} times in "
+                  f"{', '.join(paths)}")
+            return 2
+        full = os.path.join(ROOT, found[0])
         with open(full, encoding="utf-8") as f:
             original = f.read()
-        if original.count(text) != 1:
-            print(f"mutant {number} ({fault}): its text occurs {original.count(text)} times in "
-                  f"{path}")
-            return 2
         started = time.monotonic()
         try:
             with open(full, "w", encoding="utf-8") as f:

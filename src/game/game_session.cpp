@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's commands in the order the window hands them on: each changes the session's state and
-// says what the window is to draw, show or ask.
+// The game's start-up, the commands that set up a fresh game with the picture each asks for, and
+// the game's files. Each command changes the session's state and says what the window is to do.
 
 #include "game/game_session.h"
 
-#include "board/slide_geometry.h"
 #include "game/settings_file.h"
 #include "runtime/error.h"
 #include "runtime/file_backup.h"
 #include "runtime/int_conv.h"
 #include "runtime/text_file.h"
 #include "runtime/text_util.h"
-#include "scores/finish_game.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace quilmo {
@@ -22,8 +19,6 @@ namespace {
 
 // Grid of a start-up that stopped before a valid size was read: the default board.
 constexpr int32_t kFallbackSide = 4;
-// The speed bar's ends.
-constexpr int32_t kSlowestSpeed = 33;
 
 } // namespace
 
@@ -256,169 +251,6 @@ Effects GameSession::changeGrid(const std::string& rowsAnswer, const std::string
     m_board.rows = count(rowsAnswer, m_board.rows);
     m_board.cols = count(colsAnswer, m_board.cols);
     return askForPicture(Pending::Grid);
-}
-
-// ---- The timed game ----
-
-Effects GameSession::pressStart() {
-    Effects effects;
-    if (m_clock.gameOn()) {
-        // The clock stops and the whole program goes to the task bar until it is back.
-        m_clock.pause();
-        effects.takeBreak = true;
-        return effects;
-    }
-    mixTiles(m_board, m_mixMoves, m_random);
-    m_startCaption = StartCaption::ClockZero;
-    m_clock.start();
-    effects.redrawBoard = true;
-    // The arrows play at once.
-    effects.focusBoard = true;
-    return effects;
-}
-
-Effects GameSession::restored() {
-    if (m_restoreBound) m_clock.restore();
-    return {};
-}
-
-void GameSession::clockTick(const std::function<void(const Controls&)>& showTime) {
-    m_clock.beginTick();
-    m_startCaption = StartCaption::Clock;
-    showTime(controls());
-    m_clock.endTick();
-}
-
-Effects GameSession::playerMove(Cell cell) {
-    if (!takesMoves() || !controls().boardEnabled || !m_hasPicture) return {};
-    if (!isNextToBlank(m_board, cell.col, cell.row)) return {};
-    Effects effects;
-    effects.slide = true;
-    effects.slideFrom = cell;
-    effects.slideTo = {m_board.blankCol, m_board.blankRow};
-    effects.reportMove = true;
-    moveTile(m_board, cell.col, cell.row, effects.slideTo.col, effects.slideTo.row);
-    if (m_clock.gameOn()) effects.merge(finishGame());
-    return effects;
-}
-
-Effects GameSession::finishGame() {
-    if (!isSolved(m_board)) return {};
-    m_clock.stop();
-    m_phase = GamePhase::Finished;
-    Effects effects;
-    effects.finishedLook = true;
-    const double elapsed = m_clock.elapsed();
-    const FinishResult result = judgeFinish(m_bestTimes, m_board.rows * m_board.cols, elapsed);
-    effects.finishMessage = finishMessage(result, elapsed, m_timeFormat.separator);
-    if (result.newBest) {
-        m_recordSlot = result.slot;
-        m_recordTime = elapsed;
-        effects.askBestTimeRecord = true;
-    }
-    return effects;
-}
-
-Effects GameSession::recordBestTime(const std::string& name, const std::string& comment) {
-    if (m_recordSlot < 1) return {};
-    HsRec& record = m_bestTimes[static_cast<std::size_t>(std::exchange(m_recordSlot, 0) - 1)];
-    record.bestTime = m_recordTime;
-    record.name = bestTimeLineText(name);
-    record.comment = bestTimeLineText(comment);
-    Effects effects;
-    effects.saveBestTimes = true;
-    effects.showBestTimes = false;
-    return effects;
-}
-
-// ---- The solve ----
-
-Effects GameSession::pressSolve() {
-    // Every press ends a timed game without a result.
-    m_clock.stop();
-    m_phase = GamePhase::SolverRun;
-    Effects effects;
-    // The playback's moves are not spoken one by one: the solver's line tells the progress.
-    if (m_playback.solve(m_board) == Playback::SolveStep::Began) effects.boardChanged = true;
-    return effects;
-}
-
-Effects GameSession::playbackTick() {
-    Effects effects;
-    if (m_playback.state() != Playback::State::Playing) return effects;
-    if (const std::optional<Playback::Move> move = m_playback.nextMove()) {
-        moveTile(m_board, move->from.col, move->from.row, move->to.col, move->to.row);
-        effects.slide = true;
-        effects.slideFrom = move->from;
-        effects.slideTo = move->to;
-        return effects;
-    }
-    // Every move has been played: the solve is over.
-    m_solvedBySolver = true;
-    effects.finishedLook = true;
-    effects.boardChanged = true;
-    return effects;
-}
-
-// ---- Other windows ----
-
-Effects GameSession::showImage() {
-    Effects effects;
-    if (!m_fileSource || m_imageShown) return effects;
-    m_imageShown = true;
-    effects.showPictureWindow = true;
-    return effects;
-}
-
-Effects GameSession::closePictureWindow() {
-    Effects effects;
-    effects.closePictureWindow = std::exchange(m_imageShown, false);
-    return effects;
-}
-
-Effects GameSession::showBestTimes() {
-    m_editBest = false;
-    Effects effects;
-    effects.showBestTimes = false;
-    return effects;
-}
-
-Effects GameSession::editBestTimes() {
-    m_editBest = true;
-    Effects effects;
-    effects.showBestTimes = true;
-    return effects;
-}
-
-bool GameSession::changeSlotTiles(int slot, const std::string& answer) {
-    if (!m_editBest || slot < 1 || slot > static_cast<int>(m_bestTimes.size())) return false;
-    const std::optional<int32_t> tiles = bestTimeTilesFromAnswer(answer);
-    if (!tiles) return false;
-    resetSlot(m_bestTimes[static_cast<std::size_t>(slot - 1)], *tiles);
-    return true;
-}
-
-Effects GameSession::bestTimesDialogClosed() {
-    updateBestTimeBadge();
-    Effects effects;
-    effects.saveBestTimes = true;
-    return effects;
-}
-
-void GameSession::updateBestTimeBadge() {
-    m_bestTimeBadge = hasBestTimeFor(m_bestTimes, m_board.rows * m_board.cols);
-}
-
-void GameSession::setSpeed(int32_t position) {
-    m_speedPosition = std::clamp<int32_t>(position, 0, kSlowestSpeed);
-    const SlideSpeed speed = speedFor(m_speedPosition);
-    m_slideSteps = speed.steps;
-    m_slideDelay = speed.delayMs;
-}
-
-void GameSession::setSlideTiming(int32_t steps, int32_t delayMs) {
-    m_slideSteps = steps;
-    m_slideDelay = delayMs;
 }
 
 // ---- Files ----
