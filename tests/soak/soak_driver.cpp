@@ -643,14 +643,14 @@ void SoakRun::clickAt(bool guided) {
     const bool moves = moving && m_want.imEnabled && m_want.solveState == 0;
     if (moves && m_want.gameOn) queueBestTimeAnswers();
 
-    ImageView* im = boardView(form());
+    ImageView* boardImage = boardView(form());
     const QPointF local(point);
-    const QPointF global = im->mapToGlobal(local);
+    const QPointF global = boardImage->mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
-    QApplication::sendEvent(im, &press);
+    QApplication::sendEvent(boardImage, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton,
                         Qt::NoModifier);
-    QApplication::sendEvent(im, &release);
+    QApplication::sendEvent(boardImage, &release);
     if (moves) {
         moveTile(m_board, moving->col, moving->row, m_board.blankCol, m_board.blankRow);
         note("moves");
@@ -661,8 +661,8 @@ void SoakRun::clickAt(bool guided) {
         // cell that could not move: it moves nothing.
         QMouseEvent again(QEvent::MouseButtonDblClick, local, global, button, button,
                           Qt::NoModifier);
-        QApplication::sendEvent(im, &again);
-        QApplication::sendEvent(im, &release);
+        QApplication::sendEvent(boardImage, &again);
+        QApplication::sendEvent(boardImage, &release);
     }
 }
 
@@ -702,17 +702,17 @@ void SoakRun::mouseMove() {
     if (!p.isEmpty() && point.x() >= 0 && point.y() >= 0 && point.x() < p.shown.width() &&
         point.y() < p.shown.height())
         movable = isNextToBlank(m_board, point.x() / p.tileWidth + 1, point.y() / p.tileHeight + 1);
-    ImageView* im = boardView(form());
-    const Qt::CursorShape before = im->cursor().shape();
-    QMouseEvent move(QEvent::MouseMove, QPointF(point), im->mapToGlobal(QPointF(point)),
+    ImageView* boardImage = boardView(form());
+    const Qt::CursorShape before = boardImage->cursor().shape();
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), boardImage->mapToGlobal(QPointF(point)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(im, &move);
+    QApplication::sendEvent(boardImage, &move);
     // A disabled board image takes no mouse: its cursor stays.
     const Qt::CursorShape want = !m_want.imEnabled                     ? before
                                  : (m_want.solveState == 0 && movable) ? Qt::PointingHandCursor
                                                                        : Qt::ArrowCursor;
-    if (im->cursor().shape() != want)
-        broken("the cursor over the board is " + std::to_string(im->cursor().shape()) +
+    if (boardImage->cursor().shape() != want)
+        broken("the cursor over the board is " + std::to_string(boardImage->cursor().shape()) +
                ", expected " + std::to_string(want));
 }
 
@@ -1348,15 +1348,16 @@ void SoakRun::checkPictures() {
     if (p.source.size() != size || p.shown.size() != size)
         broken("the picture is not cut to the grid of " + std::to_string(b.rows) + " x " +
                std::to_string(b.cols));
-    const ImageView* im = boardView(form());
-    if (im->size() != size || im->picture().size() != size)
+    const ImageView* boardImage = boardView(form());
+    if (boardImage->size() != size || boardImage->picture().size() != size)
         broken("the board image is not the size of the picture");
     if (!m_finishedLook) {
-        if (im->picture() != p.shown) broken("the board image does not show the picture");
+        if (boardImage->picture() != p.shown) broken("the board image does not show the picture");
     } else {
         for (int y = 0; y < size.height(); y += 3) {
             const auto* shown = reinterpret_cast<const QRgb*>(p.shown.constScanLine(y));
-            const auto* seen = reinterpret_cast<const QRgb*>(im->picture().constScanLine(y));
+            const auto* seen =
+                reinterpret_cast<const QRgb*>(boardImage->picture().constScanLine(y));
             for (int x = y % 5; x < size.width(); x += 5) {
                 const QRgb want = shown[x] == kWhitePixel ? kSilverPixel : shown[x];
                 if (seen[x] != want) broken("the finished look is not the picture turned silver");
