@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "picture/pictures.h"
 #include "solver/solver.h"
+#include "window_controls.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,13 +21,15 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
-#include <vector>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <sys/resource.h>
+#include <vector>
 
 namespace quilmo::bench {
+
+using namespace quilmo::test;
 
 // Prints what a dialog would say and answers as Cancel would.
 class PrintedDialogs final : public Dialogs {
@@ -55,14 +58,14 @@ public:
         AppServices services;
         services.dialogs = &m_dialogs;
         services.seed = 1;
-        form = std::make_unique<TForm1>(services);
+        form = std::make_unique<MainWindow>(services);
         form->show();
         QCoreApplication::processEvents();
     }
     static std::string path(const char* name) {
         return QDir::current().filePath(name).toStdString();
     }
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
 private:
     QTemporaryDir m_dir;
@@ -87,17 +90,17 @@ Window& bigPictureWindow() {
             photo.setPixel(x, y, qRgb(x % 256, y % 256, 90));
     photo.save(bmp, "BMP");
     w = std::make_unique<Window>("file\r\n" + bmp.toStdString() + "\r\n30\r\n30\r\n0\r\n");
-    TForm1& f = *w->form;
+    MainWindow& f = *w->form;
     // A picture is scaled to the client area: make that 1260 x 960 and build it again.
     f.resize(1260, 960 + f.height() - f.clientSize().height());
     QCoreApplication::processEvents();
-    f.newClick();
+    f.onNewTriggered();
     QCoreApplication::processEvents();
     return *w;
 }
 
 void BM_SlideFrame1200x900(benchmark::State& state) {
-    TForm1& f = *bigPictureWindow().form;
+    MainWindow& f = *bigPictureWindow().form;
     if (f.pictures().shown.size() != QSize(1200, 900)) {
         state.SkipWithError("the screen is too small for a 1200 x 900 picture");
         return;
@@ -117,7 +120,7 @@ BENCHMARK(BM_SlideFrame1200x900)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A whole slide at the designed speed: 30 frames with a 1 ms pause after each.
 void BM_Slide30FramesSpeed10(benchmark::State& state) {
-    TForm1& f = *bigPictureWindow().form;
+    MainWindow& f = *bigPictureWindow().form;
     f.setSlideTiming(30, 1);
     Board& b = f.board();
     for (auto _ : state) {
@@ -133,13 +136,13 @@ BENCHMARK(BM_Slide30FramesSpeed10)->Unit(benchmark::kMillisecond)->UseRealTime()
 enum class MoveBy { Click, Key };
 
 void playerMoves(benchmark::State& state, MoveBy by) {
-    TForm1& f = *bigPictureWindow().form;
+    MainWindow& f = *bigPictureWindow().form;
     f.setSlideTiming(30, 0);
     const Board& b = f.board();
     const int tw = f.pictures().tileWidth;
     const int th = f.pictures().tileHeight;
     // The board has the keyboard, as it has after a click or Start: its focus frame is shown.
-    f.im->setFocus();
+    boardView(f)->setFocus();
     for (auto _ : state) {
         // The tile left of the blank, or right of it at the left edge.
         const bool fromLeft = b.blankCol > 1;
@@ -147,12 +150,12 @@ void playerMoves(benchmark::State& state, MoveBy by) {
         if (by == MoveBy::Key) {
             QKeyEvent key(QEvent::KeyPress, fromLeft ? Qt::Key_Right : Qt::Key_Left,
                           Qt::NoModifier);
-            QCoreApplication::sendEvent(f.im, &key);
+            QCoreApplication::sendEvent(boardView(f), &key);
         } else {
             const QPointF at((col - 1) * tw + tw / 2, (b.blankRow - 1) * th + th / 2);
-            QMouseEvent click(QEvent::MouseButtonPress, at, f.im->mapToGlobal(at), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
-            QCoreApplication::sendEvent(f.im, &click);
+            QMouseEvent click(QEvent::MouseButtonPress, at, boardView(f)->mapToGlobal(at),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(boardView(f), &click);
         }
         if (b.blankCol != col) state.SkipWithError("the move was not made");
     }
@@ -182,8 +185,8 @@ void readingListener(QAccessibleEvent* event) {
 // The key move with that listener: the board's accessibility updates included. Their share of a
 // move is this figure against BM_KeyMove30x30's.
 void BM_KeyMove30x30Listened(benchmark::State& state) {
-    TForm1& f = *bigPictureWindow().form;
-    BoardWidget& board = *f.im;
+    MainWindow& f = *bigPictureWindow().form;
+    BoardWidget& board = *boardView(f);
     board.listening = [] { return true; };
     board.tell = readingListener;
     playerMoves(state, MoveBy::Key);
@@ -197,8 +200,8 @@ BENCHMARK(BM_KeyMove30x30Listened)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 // The accessibility update of one move alone, with the listener: what a move pays for it.
 void BM_MoveReport30x30Listened(benchmark::State& state) {
-    TForm1& f = *bigPictureWindow().form;
-    BoardWidget& board = *f.im;
+    MainWindow& f = *bigPictureWindow().form;
+    BoardWidget& board = *boardView(f);
     board.listening = [] { return true; };
     board.tell = readingListener;
     board.setFocus();
@@ -217,17 +220,17 @@ BENCHMARK(BM_MoveReport30x30Listened)->Unit(benchmark::kMicrosecond)->UseRealTim
 // real 1 ms timer through the event loop.
 void BM_PlaybackMovesPerSecond30x30(benchmark::State& state) {
     Window w("numbers\r\n\r\n30\r\n30\r\n0\r\n");
-    TForm1& f = *w.form;
+    MainWindow& f = *w.form;
     int64_t moves = 0;
     double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        f.newClick();
+        f.onNewTriggered();
         f.mixTiles();
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
-        f.SolveClick();
+        f.onSolveTriggered();
         while (f.solveState() != 0)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         seconds += clock.nsecsElapsed() / 1e9;
@@ -269,8 +272,8 @@ protected:
 // next; never under the 1 ms pause) and how many frames stayed under 0.9 ms.
 void BM_PlaybackCpuShareSpeed33(benchmark::State& state) {
     Window w("numbers\r\n\r\n3\r\n3\r\n33\r\n");
-    TForm1& f = *w.form;
-    PaintTimes paints(f.im);
+    MainWindow& f = *w.form;
+    PaintTimes paints(boardView(f));
     paints.nanoseconds.reserve(200000);
     paints.clock.start();
     int64_t shortestGap = std::numeric_limits<int64_t>::max();
@@ -280,7 +283,7 @@ void BM_PlaybackCpuShareSpeed33(benchmark::State& state) {
     int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        f.newClick();
+        f.onNewTriggered();
         RandomEngine random(5);
         mixTiles(f.board(), 200, random);
         f.redrawBoard();
@@ -290,7 +293,7 @@ void BM_PlaybackCpuShareSpeed33(benchmark::State& state) {
         QElapsedTimer clock;
         clock.start();
         paints.nanoseconds.clear();
-        f.SolveClick();
+        f.onSolveTriggered();
         while (f.solveState() != 0)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         wall += clock.nsecsElapsed() / 1e9;
@@ -306,8 +309,9 @@ void BM_PlaybackCpuShareSpeed33(benchmark::State& state) {
     }
     state.counters["cpu_share"] = cpu / wall;
     state.counters["frame_ms"] = frames > 0 ? wall * 1000 / static_cast<double>(frames) : 0;
-    state.counters["shortest_gap_ms"] =
-        shortestGap == std::numeric_limits<int64_t>::max() ? 0 : static_cast<double>(shortestGap) / 1e6;
+    state.counters["shortest_gap_ms"] = shortestGap == std::numeric_limits<int64_t>::max()
+                                            ? 0
+                                            : static_cast<double>(shortestGap) / 1e6;
     state.counters["gaps_under_0_9ms"] = static_cast<double>(shortGaps);
 }
 BENCHMARK(BM_PlaybackCpuShareSpeed33)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

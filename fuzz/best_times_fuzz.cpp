@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     TextReader reader = TextReader::fromBytes(bytes, 1 + data[0] / 16);
     quilmo::BestTimes read{};
     try {
-        quilmo::loadhsfile(reader, f, read);
+        quilmo::loadBestTimesFile(reader, f, read);
     } catch (const quilmo::QuilmoError& error) {
         const std::string& message = error.message();
         QUILMO_FUZZ_CHECK(message.front() == '\'');
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string text = quilmo::bestTimesText(f, read);
     TextReader again = TextReader::fromBytes(text);
     quilmo::BestTimes back{};
-    quilmo::loadhsfile(again, f, back);
+    quilmo::loadBestTimesFile(again, f, back);
     QUILMO_FUZZ_CHECK(again.atEnd());
     for (std::size_t slot = 0; slot < read.size(); ++slot) {
         QUILMO_FUZZ_CHECK(back[slot].tiles == read[slot].tiles);

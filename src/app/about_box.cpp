@@ -43,7 +43,7 @@ QLabel* makeGrowingLabel(QWidget* parent, const char* name, const QString& text,
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("AboutBox"));
@@ -56,44 +56,44 @@ TAboutBox::TAboutBox(QWidget* parent)
     setAutoFillBackground(true);
 
     // A groove: lowered outside, raised inside.
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Panel1->setLineWidth(1);
-    Panel1->setMidLineWidth(0);
-    Panel1->setGeometry(8, 8, 153, 129);
+    m_panel = new QFrame(this);
+    m_panel->setObjectName(QStringLiteral("Panel1"));
+    m_panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_panel->setLineWidth(1);
+    m_panel->setMidLineWidth(0);
+    m_panel->setGeometry(8, 8, 153, 129);
 
-    ProgramIcon = new QLabel(Panel1);
-    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
-    ProgramIcon->setScaledContents(true);
-    ProgramIcon->setPixmap(programIcon().pixmap(kIconSide, kIconSide));
-    ProgramIcon->setGeometry(8, 8, kIconSide, kIconSide);
+    m_icon = new QLabel(m_panel);
+    m_icon->setObjectName(QStringLiteral("ProgramIcon"));
+    m_icon->setScaledContents(true);
+    m_icon->setPixmap(programIcon().pixmap(kIconSide, kIconSide));
+    m_icon->setGeometry(8, 8, kIconSide, kIconSide);
 
     // Room to the panel's right edge, keeping the designed margin of 8.
-    auto room = [this](int left) { return Panel1->width() - left - 8; };
-    ProductName = makeGrowingLabel(Panel1, "ProductName", QStringLiteral("QUILMO"), {72, 8, 58, 16},
-                                   room(72), sansFont(13, true));
-    QPalette blue = ProductName->palette();
+    auto room = [this](int left) { return m_panel->width() - left - 8; };
+    m_productName = makeGrowingLabel(m_panel, "ProductName", QStringLiteral("QUILMO"),
+                                     {72, 8, 58, 16}, room(72), sansFont(13, true));
+    QPalette blue = m_productName->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
-    ProductName->setPalette(blue);
-    Version = makeGrowingLabel(Panel1, "Version", QStringLiteral("Version 2.3"), {72, 32, 53, 13},
-                               room(72), font());
-    Copyright =
-        makeGrowingLabel(Panel1, "Copyright", QStringLiteral("Copyright \u00a9 Quilmo team"),
+    m_productName->setPalette(blue);
+    m_version = makeGrowingLabel(m_panel, "Version", QStringLiteral("Version 2.3"),
+                                 {72, 32, 53, 13}, room(72), font());
+    m_copyright =
+        makeGrowingLabel(m_panel, "Copyright", QStringLiteral("Copyright \u00a9 Quilmo team"),
                          {8, 64, 94, 13}, room(8), font());
-    Comments = makeGrowingLabel(Panel1, "Comments",
-                                QStringLiteral("The Quilmo developers\nquilmo@example.org"),
-                                {8, 88, 71, 26}, room(8), font());
-    Comments->setWordWrap(true);
+    m_comments = makeGrowingLabel(m_panel, "Comments",
+                                  QStringLiteral("The Quilmo developers\nquilmo@example.org"),
+                                  {8, 88, 71, 26}, room(8), font());
+    m_comments->setWordWrap(true);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(63, 148, 50, 25);
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("OKButton"));
+    m_okButton->setGeometry(63, 148, 50, 25);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QIcon TAboutBox::programIcon() {
+QIcon AboutBox::programIcon() {
     QPixmap pixmap(kIconSide, kIconSide);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -110,7 +110,7 @@ QIcon TAboutBox::programIcon() {
     return QIcon(pixmap);
 }
 
-void TAboutBox::showCentred() {
+void AboutBox::showCentred() {
     if (isVisible()) {
         raise();
         activateWindow();
@@ -128,11 +128,11 @@ void TAboutBox::showCentred() {
     activateWindow();
 }
 
-void TAboutBox::centre() {
+void AboutBox::centre() {
     centreWindow(*this, size() + frameOf(*this));
 }
 
-void TAboutBox::keyPressEvent(QKeyEvent* event) {
+void AboutBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
         return;

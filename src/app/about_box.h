@@ -11,10 +11,10 @@ namespace quilmo {
 
 // The About box: the program's name, version and authors. Created hidden at start-up and shown
 // without blocking the main window.
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
     // The program's icon: a 5 x 5 grid of blue, grey and black squares with the bottom-right one
     // missing, as on a board ready to play. Also the windows' icon.
@@ -24,20 +24,22 @@ public:
     // front where it stands.
     void showCentred();
 
-    QFrame* Panel1 = nullptr;
-    QLabel* ProgramIcon = nullptr;
-    QLabel* ProductName = nullptr;
-    QLabel* Version = nullptr;
-    QLabel* Copyright = nullptr;
-    QLabel* Comments = nullptr;
-    QPushButton* OKButton = nullptr;
-
 protected:
     // The box has no cancel button, so Escape must not close it.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void centre();
+
+    // Found by tests and assistive technology by their object names (Panel1, ProgramIcon,
+    // ProductName, Version, Copyright, Comments, OKButton).
+    QFrame* m_panel = nullptr;
+    QLabel* m_icon = nullptr;
+    QLabel* m_productName = nullptr;
+    QLabel* m_version = nullptr;
+    QLabel* m_copyright = nullptr;
+    QLabel* m_comments = nullptr;
+    QPushButton* m_okButton = nullptr;
 };
 
 } // namespace quilmo

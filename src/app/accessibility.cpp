@@ -78,9 +78,9 @@ QAccessibleInterface* interfaceFor(const QString& className, QObject* object) {
         return makeBoardAccessible(static_cast<BoardWidget*>(widget));
     if (className == QLatin1String("quilmo::ImageView"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (className == QLatin1String("quilmo::ThsForm"))
+    if (className == QLatin1String("quilmo::BestTimesDialog"))
         return new QAccessibleWidget(widget, QAccessible::Dialog);
-    if (className == QLatin1String("quilmo::TImageForm"))
+    if (className == QLatin1String("quilmo::PictureWindow"))
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("quilmo::TileCountLabel")) return new TileCountCell(widget);
     if (className == QLatin1String("QWidget") && widget->objectName() == QLatin1String("client"))

@@ -5,8 +5,8 @@
 // the screen the main window is on when they are built, and keep it until the next one.
 
 #include "app/board_widget.h"
-#include "app/image_form.h"
 #include "app/main_window.h"
+#include "app/picture_window.h"
 #include "app/window_placement.h"
 
 #include "picture/image_file.h"
@@ -39,7 +39,7 @@ int32_t pictureScaleOf(const QWidget& window) {
 
 } // namespace
 
-void TForm1::makeNumbersPicture() {
+void MainWindow::makeNumbersPicture() {
     const ReleaseFreedMemoryAtEnd release;
     const QSize client = clientSize();
     quilmo::makeNumbersPicture(m_pictures, m_board.rows, m_board.cols, client.width(),
@@ -48,82 +48,82 @@ void TForm1::makeNumbersPicture() {
 }
 
 // The picture of the chosen source: the image file or numbered tiles.
-void TForm1::buildPicture() {
-    if (fromFile->isChecked())
+void MainWindow::buildPicture() {
+    if (m_fileSourceAction->isChecked())
         loadPicture();
     else
         makeNumbersPicture();
 }
 
-void TForm1::loadPicture() {
+void MainWindow::loadPicture() {
     // A file that fails leaves the picture in use untouched.
     const ReleaseFreedMemoryAtEnd release;
     const QSize client = clientSize();
     loadFilePicture(m_pictures, m_imageName, m_isJpeg, m_board.rows, m_board.cols, client.width(),
                     client.height(), pictureScaleOf(*this));
     fitWindow();
-    titlel->move(titlel->x(), clientSize().height() - 23);
+    m_fileNameLabel->move(m_fileNameLabel->x(), clientSize().height() - 23);
 }
 
-void TForm1::fitWindow() {
+void MainWindow::fitWindow() {
     const QSize picture(m_pictures.width(), m_pictures.height());
-    im->resize(picture);
-    im->setPicture(m_pictures.shown);
+    m_boardView->resize(picture);
+    m_boardView->setPicture(m_pictures.shown);
     m_client->setMinimumSize(picture.width() + 2 * kPictureMargin,
                              picture.height() + 2 * kPictureMargin);
     fitOuterSize();
 }
 
-void TForm1::drawGridLines() {
+void MainWindow::drawGridLines() {
     quilmo::drawGridLines(m_pictures, m_board.rows, m_board.cols);
-    im->setPicture(m_pictures.shown);
-    im->setAccessibleName(
+    m_boardView->setPicture(m_pictures.shown);
+    m_boardView->setAccessibleName(
         QStringLiteral("Board of %1 rows and %2 columns").arg(m_board.rows).arg(m_board.cols));
-    im->reportBoardChanged();
+    m_boardView->reportBoardChanged();
 }
 
-void TForm1::redrawBoard() {
+void MainWindow::redrawBoard() {
     if (m_pictures.isEmpty()) return;
     redrawCells(m_pictures, m_board);
-    im->setPicture(m_pictures.shown);
-    im->repaint();
-    im->reportBoardChanged();
+    m_boardView->setPicture(m_pictures.shown);
+    m_boardView->repaint();
+    m_boardView->reportBoardChanged();
 }
 
-void TForm1::mixTiles() {
+void MainWindow::mixTiles() {
     quilmo::mixTiles(m_board, m_mixMoves, m_random);
     redrawBoard();
 }
 
-void TForm1::drawFinishedLook() {
-    quilmo::drawFinishedLook(m_pictures.shown, im->picture());
-    im->update();
-    im->setEnabled(false);
+void MainWindow::drawFinishedLook() {
+    quilmo::drawFinishedLook(m_pictures.shown, m_boardView->picture());
+    m_boardView->update();
+    m_boardView->setEnabled(false);
 }
 
 // ---- Show Image window ----
 
-void TForm1::ShowImageClick() {
-    if (!fromFile->isChecked() || m_imageShown || !m_imageForm) return;
+void MainWindow::onShowImageTriggered() {
+    if (!m_fileSourceAction->isChecked() || m_imageShown || !m_pictureWindow) return;
     const QRect area = screenAreaOf(*this);
     move(area.left(), frameGeometry().top());
     m_imageShown = true;
-    m_imageForm->setWindowTitle(titlel->text());
+    m_pictureWindow->setWindowTitle(m_fileNameLabel->text());
     // A window that has never been shown has no frame yet; it will get the same kind of frame as
     // the main window.
-    const int frameW = std::max(m_imageForm->frameGeometry().width() - m_imageForm->width(),
+    const int frameW = std::max(m_pictureWindow->frameGeometry().width() - m_pictureWindow->width(),
                                 frameOf(*this).width());
     const int mainOuterW = frameGeometry().width();
     const ImageWindowSize size =
         imageWindowSize(area.width(), mainOuterW, frameW, m_pictures.width(), m_pictures.height());
-    m_imageForm->showPicture(m_pictures.source, size.width, size.height);
+    m_pictureWindow->showPicture(m_pictures.source, size.width, size.height);
     // Right of the main window; without room there, at the screen's right edge.
     const int left = std::max(0, std::min(mainOuterW, area.width() - size.width - frameW));
-    m_imageForm->move(area.left() + left, frameGeometry().top());
-    m_imageForm->show();
+    m_pictureWindow->move(area.left() + left, frameGeometry().top());
+    m_pictureWindow->show();
 }
 
-void TForm1::imageFormClosed() {
+void MainWindow::onPictureWindowClosed() {
     centreOnScreen();
     m_imageShown = false;
 }

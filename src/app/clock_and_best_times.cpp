@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game clock on the Start button (start, tick, pause by minimising, restore), finishing a timed
+// The game clock on the Start button (start, tick, a break by minimising, restore), finishing a timed
 // game with its best time, and the best-time dialog with the indicator beside the board.
 
+#include "app/best_times_dialog.h"
 #include "app/board_widget.h"
 #include "app/captions.h"
-#include "app/hs_form.h"
 #include "app/main_window.h"
 #include "game/settings_file.h"
 
@@ -35,59 +35,60 @@ std::string backupFailedText(std::string_view backupName, const std::string& rea
 
 } // namespace
 
-void TForm1::stopClock() {
+void MainWindow::stopClock() {
     m_clock.stop();
-    tm->stop();
+    m_clockTimer->stop();
 }
 
-void TForm1::tmlClick() {
+void MainWindow::onStartClicked() {
     if (m_clock.gameOn()) {
-        // Pause: the clock stops and the whole program goes to the task bar until restored.
-        tm->stop();
-        m_clock.pause();
-        m_pausedWindows.clear();
-        m_awaitingRestore = true;
-        m_hiddenSincePause = false;
+        // A break: the clock stops and the whole program goes to the task bar until restored.
+        m_clockTimer->stop();
+        m_clock.takeBreak();
+        m_windowsOnBreak.clear();
+        m_onBreak = true;
+        m_hiddenDuringBreak = false;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->isVisible() || window->isMinimized()) continue;
-            if (window != this) m_pausedWindows.append(window);
+            if (window != this) m_windowsOnBreak.append(window);
             window->showMinimized();
         }
         return;
     }
     mixTiles();
-    tml->setText(caption::kClockZero);
-    im->setEnabled(true);
+    m_startButton->setText(caption::kClockZero);
+    m_boardView->setEnabled(true);
     // The arrows play at once.
-    im->setFocus(Qt::OtherFocusReason);
+    m_boardView->setFocus(Qt::OtherFocusReason);
     m_clock.start();
-    tm->start();
+    m_clockTimer->start();
 }
 
-void TForm1::tmTimer() {
+void MainWindow::onClockTick() {
     m_clock.beginTick();
-    tml->setText(QString::fromLocal8Bit(clockCaption(m_clock.elapsed(), m_timeFormat.separator)));
+    m_startButton->setText(
+        QString::fromLocal8Bit(clockCaption(m_clock.elapsed(), m_timeFormat.separator)));
     m_clock.endTick();
-    tm->start();
+    m_clockTimer->start();
 }
 
-void TForm1::backAgain() {
-    if (m_clock.restore()) tm->start();
+void MainWindow::onRestored() {
+    if (m_clock.endBreak()) m_clockTimer->start();
 }
 
-void TForm1::finishGame() {
+void MainWindow::finishGame() {
     if (!isSolved(m_board)) return;
     stopClock();
-    tml->setEnabled(false);
+    m_startButton->setEnabled(false);
     drawFinishedLook();
-    Mix->setEnabled(false);
-    Solve->setEnabled(false);
+    m_mixAgainAction->setEnabled(false);
+    m_solveAction->setEnabled(false);
     const double elapsed = m_clock.elapsed();
     const FinishResult result = judgeFinish(m_bestTimes, m_board.rows * m_board.cols, elapsed);
     m_dialogs.information(
         this, QString::fromLocal8Bit(finishMessage(result, elapsed, m_timeFormat.separator)));
     if (!result.newBest) return;
-    HsRec& record = m_bestTimes[static_cast<std::size_t>(result.slot - 1)];
+    BestTimeRecord& record = m_bestTimes[static_cast<std::size_t>(result.slot - 1)];
     record.bestTime = elapsed;
     record.name = bestTimeLine(m_dialogs.inputBox(this, QStringLiteral("Best Time"),
                                                   QStringLiteral("What's your name?"),
@@ -95,83 +96,85 @@ void TForm1::finishGame() {
     record.comment = bestTimeLine(m_dialogs.inputBox(
         this, QStringLiteral("Best Time"), QStringLiteral("Any comments you'd like to store?"),
         QStringLiteral("-")));
-    savehsfile();
+    saveBestTimes();
     showBestTimes();
 }
 
-void TForm1::savehsfile() {
+void MainWindow::saveBestTimes() {
     if (m_backUpBestTimes) {
         // The copy is there so that nothing is lost; it never stops the save. Where it cannot be
         // made the player hears why, once, and the file is saved all the same.
         try {
             keepCopyOf(std::string(kBestTimesFileName), std::string(kBestTimesBackupName));
         } catch (const QuilmoError& error) {
-            m_dialogs.showError(this, QString::fromLocal8Bit(errorBoxText(
-                                          backupFailedText(kBestTimesBackupName, error.message()))));
+            m_dialogs.showError(this, QString::fromLocal8Bit(errorBoxText(backupFailedText(
+                                          kBestTimesBackupName, error.message()))));
         }
         m_backUpBestTimes = false;
     }
-    quilmo::savehsfile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
+    quilmo::saveBestTimesFile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
 }
 
-void TForm1::fillBestTimeRows() {
-    for (int slot = 1; slot <= ThsForm::kSlots; ++slot) {
-        const HsRec& r = m_bestTimes[static_cast<std::size_t>(slot - 1)];
-        m_hsForm->setRow(slot, QString::number(r.tiles),
-                         QString::fromLocal8Bit(formatClock(r.bestTime, m_timeFormat.separator)),
-                         QString::fromLocal8Bit(r.name), QString::fromLocal8Bit(r.comment));
+void MainWindow::fillBestTimeRows() {
+    for (int slot = 1; slot <= BestTimesDialog::kSlots; ++slot) {
+        const BestTimeRecord& r = m_bestTimes[static_cast<std::size_t>(slot - 1)];
+        m_bestTimesDialog->setRow(
+            slot, QString::number(r.tiles),
+            QString::fromLocal8Bit(formatClock(r.bestTime, m_timeFormat.separator)),
+            QString::fromLocal8Bit(r.name), QString::fromLocal8Bit(r.comment));
     }
 }
 
-void TForm1::showBestTimeDialog(bool edit) {
-    if (!m_hsForm) return;
+void MainWindow::showBestTimeDialog(bool edit) {
+    if (!m_bestTimesDialog) return;
     fillBestTimeRows();
-    m_hsForm->setEditLook(edit);
-    m_hsForm->showInFront();
+    m_bestTimesDialog->setEditLook(edit);
+    m_bestTimesDialog->showInFront();
 }
 
-void TForm1::showBestTimes() {
+void MainWindow::showBestTimes() {
     showBestTimeDialog(false);
 }
 
-void TForm1::ShowHighScores1Click() {
+void MainWindow::onShowBestTimeTriggered() {
     m_editBest = false;
     showBestTimes();
 }
 
-void TForm1::HighScores1Click() {
+void MainWindow::onBestTimeSettingsTriggered() {
     m_editBest = true;
     showBestTimeDialog(true);
 }
 
-void TForm1::tilesCellClick(int slot) {
-    if (!m_editBest || slot < 1 || slot > ThsForm::kSlots) return;
-    if (!m_dialogs.confirm(m_hsForm, QStringLiteral("Are you sure you want to change the grid for "
-                                                    "which best time is stored?\rWARNING: Best "
-                                                    "time will be restored.")))
+void MainWindow::onBestTimeRowClicked(int slot) {
+    if (!m_editBest || slot < 1 || slot > BestTimesDialog::kSlots) return;
+    if (!m_dialogs.confirm(m_bestTimesDialog,
+                           QStringLiteral("Are you sure you want to change the grid for "
+                                          "which best time is stored?\rWARNING: Best "
+                                          "time will be restored.")))
         return;
-    HsRec& record = m_bestTimes[static_cast<std::size_t>(slot - 1)];
+    BestTimeRecord& record = m_bestTimes[static_cast<std::size_t>(slot - 1)];
     const QString answer = m_dialogs.inputBox(
-        m_hsForm, QStringLiteral("Best Time Settings"),
+        m_bestTimesDialog, QStringLiteral("Best Time Settings"),
         QStringLiteral("How many tiles? (%1 to %2)").arg(kMinBestTimeTiles).arg(kMaxBestTimeTiles),
         QString::number(record.tiles));
     const std::optional<int32_t> tiles =
         bestTimeTilesFromAnswer(answer.toLocal8Bit().toStdString());
     if (!tiles) return;
     resetSlot(record, *tiles);
-    m_hsForm->setRow(slot, QString::number(*tiles), QStringLiteral("23:59:59"), QStringLiteral("-"),
-                     QStringLiteral("-"));
+    m_bestTimesDialog->setRow(slot, QString::number(*tiles), QStringLiteral("23:59:59"),
+                              QStringLiteral("-"), QStringLiteral("-"));
 }
 
-bool TForm1::hsFormClose() {
-    m_hsForm->hideWarning();
-    updateClim();
-    savehsfile();
+bool MainWindow::onBestTimesDialogClosed() {
+    m_bestTimesDialog->hideWarning();
+    updateBestTimeBadge();
+    saveBestTimes();
     return true;
 }
 
-void TForm1::updateClim() {
-    clim->setVisible(hasBestTimeFor(m_bestTimes, m_board.rows * m_board.cols));
+void MainWindow::updateBestTimeBadge() {
+    m_bestTimeBadge->setVisible(hasBestTimeFor(m_bestTimes, m_board.rows * m_board.cols));
 }
 
 } // namespace quilmo

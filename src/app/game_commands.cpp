@@ -7,9 +7,9 @@
 #include "app/board_widget.h"
 #include "app/captions.h"
 #include "app/guard.h"
-#include "app/help_form.h"
-#include "app/image_form.h"
+#include "app/help_window.h"
 #include "app/main_window.h"
+#include "app/picture_window.h"
 
 #include "runtime/error.h"
 #include "runtime/int_conv.h"
@@ -27,68 +27,68 @@
 
 namespace quilmo {
 
-void TForm1::closeImageForm() {
+void MainWindow::closePictureWindow() {
     if (!m_imageShown) return;
-    if (m_imageForm) m_imageForm->close();
+    if (m_pictureWindow) m_pictureWindow->close();
     m_imageShown = false;
 }
 
 // The solve in progress or finished is forgotten: no playback, empty labels, the Solve item
 // back to its caption and enabled.
-void TForm1::abandonSolve() {
-    mvtm->stop();
+void MainWindow::abandonSolve() {
+    m_playbackTimer->stop();
     m_playback.abandon();
-    Solve->setText(caption::kSolve);
+    m_solveAction->setText(caption::kSolve);
     setSolverCount(QString());
     setSolverText(QString());
 }
 
 // The idle state after a fresh board: no timed game, no playback.
-void TForm1::returnToIdle() {
-    Mix->setEnabled(true);
-    Solve->setEnabled(true);
+void MainWindow::returnToIdle() {
+    m_mixAgainAction->setEnabled(true);
+    m_solveAction->setEnabled(true);
     abandonSolve();
     stopClock();
-    im->setEnabled(true);
-    tml->setText(caption::kStart);
-    tml->show();
-    tml->setEnabled(true);
+    m_boardView->setEnabled(true);
+    m_startButton->setText(caption::kStart);
+    m_startButton->show();
+    m_startButton->setEnabled(true);
 }
 
-void TForm1::newClick() {
-    tml->setText(caption::kClockZero);
-    closeImageForm();
+void MainWindow::onNewTriggered() {
+    m_startButton->setText(caption::kClockZero);
+    closePictureWindow();
     buildPicture();
     resetBoard(m_board);
     drawGridLines();
-    Options->menuAction()->setEnabled(true);
+    m_optionsMenu->menuAction()->setEnabled(true);
     returnToIdle();
 }
 
-void TForm1::MixClick() {
-    tml->setText(caption::kClockZero);
+void MainWindow::onMixAgainTriggered() {
+    m_startButton->setText(caption::kClockZero);
     mixTiles();
-    Solve->setEnabled(true);
+    m_solveAction->setEnabled(true);
     stopClock();
-    tml->setText(caption::kStart);
-    tml->show();
+    m_startButton->setText(caption::kStart);
+    m_startButton->show();
 }
 
-void TForm1::NumbersClick() {
+void MainWindow::onNumbersSourceTriggered() {
     switchSource(false);
 }
 
-void TForm1::fromFileClick() {
+void MainWindow::onFileSourceTriggered() {
     switchSource(true);
 }
 
 // Both source commands: the same steps around a different picture. A picture that fails to build
 // stops the command there, with the tick already moved and the solve forgotten.
-void TForm1::switchSource(bool file) {
-    tml->setText(caption::kClockZero);
-    closeImageForm();
-    Numbers->setChecked(!file);
-    fromFile->setChecked(file);
+void MainWindow::switchSource(bool file) {
+    m_startButton->setText(caption::kClockZero);
+    closePictureWindow();
+    m_numbersSourceAction->setChecked(!file);
+    m_fileSourceAction->setChecked(file);
     abandonSolve();
     buildPicture();
     resetBoard(m_board);
@@ -96,12 +96,12 @@ void TForm1::switchSource(bool file) {
     if (file)
         showTitle();
     else
-        titlel->hide();
-    ShowImage->setEnabled(file);
+        m_fileNameLabel->hide();
+    m_showImageAction->setEnabled(file);
     returnToIdle();
 }
 
-void TForm1::showTitle() {
+void MainWindow::showTitle() {
 #ifdef Q_OS_WIN
     // Windows paths may use either separator.
     std::string name = afterLast(afterLast(m_imageName, '\\'), '/');
@@ -111,35 +111,35 @@ void TForm1::showTitle() {
     // No file has a name of more than 255 bytes. A longer one comes from a damaged settings file
     // and is shortened, so that the label shows it at once instead of laying out a megabyte.
     if (name.size() > 255) name = shownValue(name);
-    titlel->setText(QString::fromLocal8Bit(name));
-    titlel->adjustSize();
-    titlel->show();
+    m_fileNameLabel->setText(QString::fromLocal8Bit(name));
+    m_fileNameLabel->adjustSize();
+    m_fileNameLabel->show();
 }
 
-void TForm1::ImageFileClick() {
-    closeImageForm();
+void MainWindow::onImageFileTriggered() {
+    closePictureWindow();
     const QString chosen = m_dialogs.openPicture(this, QString::fromLocal8Bit(m_imageName));
     usePictureFile(chosen.toLocal8Bit().toStdString());
 }
 
 // A picture dropped on the window or handed over by another start: Image's File as if its dialog
 // had returned that file.
-void TForm1::pictureChosen(const std::string& path) {
-    closeImageForm();
+void MainWindow::pictureChosen(const std::string& path) {
+    closePictureWindow();
     usePictureFile(path);
 }
 
-void TForm1::openPictureWhenReady(const std::string& path) {
+void MainWindow::openPictureWhenReady(const std::string& path) {
     m_pendingPicture = path;
     // From the event loop, never from inside the handler or start-up step that is running now.
-    QTimer::singleShot(0, this, &TForm1::openWaitingPicture);
+    QTimer::singleShot(0, this, &MainWindow::openWaitingPicture);
 }
 
-void TForm1::openWaitingPicture() {
+void MainWindow::openWaitingPicture() {
     if (!m_pendingPicture) return;
     // Image's File is out of reach during a solve, and a message box or dialog that is open
     // waits for its answer first: try again a little later.
-    const bool ready = Options->menuAction()->isEnabled() && ImageFile->isEnabled() &&
+    const bool ready = m_optionsMenu->menuAction()->isEnabled() && m_imageFileAction->isEnabled() &&
                        !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
     if (!ready) {
         m_pictureRetry->start();
@@ -152,32 +152,32 @@ void TForm1::openWaitingPicture() {
 // The steps of Image's File once the file is chosen. A picture that fails leaves the game's source
 // as it was, so the settings written at exit never name a picture that cannot be opened; the
 // steps before the picture build (the clock caption, the solve forgotten) stay done.
-void TForm1::usePictureFile(const std::string& path) {
+void MainWindow::usePictureFile(const std::string& path) {
     const std::string oldName = m_imageName;
     const bool oldJpeg = m_isJpeg;
-    const bool oldFile = fromFile->isChecked();
-    const QString oldTitle = titlel->text();
-    const bool oldTitleShown = !titlel->isHidden();
-    const bool oldShowImage = ShowImage->isEnabled();
+    const bool oldFile = m_fileSourceAction->isChecked();
+    const QString oldTitle = m_fileNameLabel->text();
+    const bool oldTitleShown = !m_fileNameLabel->isHidden();
+    const bool oldShowImage = m_showImageAction->isEnabled();
     m_imageName = path;
     m_isJpeg = isJpegName(m_imageName);
     showTitle();
-    ShowImage->setEnabled(true);
-    Numbers->setChecked(false);
-    fromFile->setChecked(true);
-    tml->setText(caption::kClockZero);
+    m_showImageAction->setEnabled(true);
+    m_numbersSourceAction->setChecked(false);
+    m_fileSourceAction->setChecked(true);
+    m_startButton->setText(caption::kClockZero);
     abandonSolve();
     try {
         loadPicture();
     } catch (...) {
         m_imageName = oldName;
         m_isJpeg = oldJpeg;
-        fromFile->setChecked(oldFile);
-        Numbers->setChecked(!oldFile);
-        titlel->setText(oldTitle);
-        titlel->adjustSize();
-        titlel->setVisible(oldTitleShown);
-        ShowImage->setEnabled(oldShowImage);
+        m_fileSourceAction->setChecked(oldFile);
+        m_numbersSourceAction->setChecked(!oldFile);
+        m_fileNameLabel->setText(oldTitle);
+        m_fileNameLabel->adjustSize();
+        m_fileNameLabel->setVisible(oldTitleShown);
+        m_showImageAction->setEnabled(oldShowImage);
         throw;
     }
     resetBoard(m_board);
@@ -185,7 +185,7 @@ void TForm1::usePictureFile(const std::string& path) {
     returnToIdle();
 }
 
-void TForm1::GridClick() {
+void MainWindow::onGridTriggered() {
     auto ask = [this](const QString& prompt, int32_t current) {
         const QString answer = m_dialogs.inputBox(this, QStringLiteral("Grid Settings"), prompt,
                                                   QString::number(current));
@@ -206,21 +206,21 @@ void TForm1::GridClick() {
         m_board.cols = oldCols;
         throw;
     }
-    tml->setText(caption::kClockZero);
+    m_startButton->setText(caption::kClockZero);
     resetBoard(m_board);
     drawGridLines();
     m_mixMoves = m_board.rows * m_board.cols * 100;
-    updateClim();
+    updateBestTimeBadge();
     returnToIdle();
 }
 
-void TForm1::AboutClick() {
+void MainWindow::onAboutTriggered() {
     if (m_aboutBox) m_aboutBox->showCentred();
 }
 
-void TForm1::HowToPlayClick() {
-    if (!m_helpForm) m_helpForm = new THelpForm(this);
-    m_helpForm->showHelp(QDir::currentPath());
+void MainWindow::onHowToPlayTriggered() {
+    if (!m_helpWindow) m_helpWindow = new HelpWindow(this);
+    m_helpWindow->showHelp(QDir::currentPath());
 }
 
 } // namespace quilmo

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs.h"
-#include "app/image_form.h"
 #include "app/main_window.h"
-#include "app/other_forms.h"
+#include "app/picture_window.h"
+#include "app/secondary_windows.h"
 #include "app/single_game.h"
 #include "runtime/command_line.h"
 
@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
     // The window's designed face has the metrics of Liberation Sans; the serif face resolves to
     // Liberation Serif through fontconfig.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QApplication::setWindowIcon(quilmo::TAboutBox::programIcon());
+    QApplication::setWindowIcon(quilmo::AboutBox::programIcon());
 
     quilmo::QtDialogs dialogs;
     if (line.action == quilmo::CommandLine::Action::ShowError) {
@@ -99,24 +99,24 @@ int main(int argc, char* argv[]) {
     quilmo::AppServices services;
     services.dialogs = &dialogs;
 
-    quilmo::TForm1 form1(services);
-    quilmo::TAboutBox aboutBox(&form1);
-    quilmo::TImageForm imageForm;
-    quilmo::ThsForm hsForm(&form1);
-    form1.setImageForm(&imageForm);
-    form1.setAboutBox(&aboutBox);
-    form1.setHsForm(&hsForm);
+    quilmo::MainWindow mainWindow(services);
+    quilmo::AboutBox aboutBox(&mainWindow);
+    quilmo::PictureWindow pictureWindow;
+    quilmo::BestTimesDialog bestTimesDialog(&mainWindow);
+    mainWindow.setPictureWindow(&pictureWindow);
+    mainWindow.setAboutBox(&aboutBox);
+    mainWindow.setBestTimesDialog(&bestTimesDialog);
 
     // The picture this start came with opens once start-up is over, as a chosen one would, and
     // before the window shows, so that it comes up on that picture.
     if (!request.picture.empty()) {
-        form1.openPictureWhenReady(request.picture);
-        form1.openWaitingPicture();
+        mainWindow.openPictureWhenReady(request.picture);
+        mainWindow.openWaitingPicture();
     }
-    form1.show();
-    single.setReceiver([&form1](const quilmo::GameRequest& later) {
-        form1.comeToFront(later.activationToken);
-        if (!later.picture.empty()) form1.openPictureWhenReady(later.picture);
+    mainWindow.show();
+    single.setReceiver([&mainWindow](const quilmo::GameRequest& later) {
+        mainWindow.comeToFront(later.activationToken);
+        if (!later.picture.empty()) mainWindow.openPictureWhenReady(later.picture);
     });
     return app.exec();
 }

@@ -5,15 +5,15 @@
 #include "app/main_window.h"
 
 #include "app/accessibility.h"
+#include "app/best_times_dialog.h"
 #include "app/board_widget.h"
 #include "app/captions.h"
 #include "app/fonts.h"
 #include "app/guard.h"
-#include "app/help_form.h"
-#include "app/hs_form.h"
-#include "app/image_form.h"
+#include "app/help_window.h"
 #include "app/labels.h"
 #include "app/locale_time.h"
+#include "app/picture_window.h"
 #include "app/window_placement.h"
 #include "picture/picture_geometry.h"
 #include "runtime/text_util.h"
@@ -67,11 +67,11 @@ QPixmap bestTimeBadge() {
 
 } // namespace
 
-template <typename Handler> void TForm1::handle(Handler&& handler) {
+template <typename Handler> void MainWindow::handle(Handler&& handler) {
     guarded(m_dialogs, this, std::forward<Handler>(handler));
 }
 
-TForm1::TForm1(const AppServices& services, QWidget* parent)
+MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     : QMainWindow(parent), m_dialogs(*services.dialogs), m_seed(services.seed),
       m_clock(services.timeOfDay ? services.timeOfDay : systemTimeOfDay),
       m_timeFormat(services.timeFormat ? *services.timeFormat
@@ -84,24 +84,26 @@ TForm1::TForm1(const AppServices& services, QWidget* parent)
     connectHandlers();
     setClientSize(kDesignClientW, kDesignClientH);
     centreOnScreen();
-    FormCreate();
+    prepareGame();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::setHsForm(ThsForm* form) {
-    m_hsForm = form;
-    connect(form, &ThsForm::tilesCellClicked, this,
-            [this](int slot) { handle([this, slot] { tilesCellClick(slot); }); });
-    form->onClose = [this] { return guarded(m_dialogs, m_hsForm, [this] { hsFormClose(); }); };
+void MainWindow::setBestTimesDialog(BestTimesDialog* form) {
+    m_bestTimesDialog = form;
+    connect(form, &BestTimesDialog::rowClicked, this,
+            [this](int slot) { handle([this, slot] { onBestTimeRowClicked(slot); }); });
+    form->onClose = [this] {
+        return guarded(m_dialogs, m_bestTimesDialog, [this] { onBestTimesDialogClosed(); });
+    };
 }
 
-void TForm1::setImageForm(TImageForm* form) {
-    m_imageForm = form;
-    form->onClose = [this] { handle([this] { imageFormClosed(); }); };
+void MainWindow::setPictureWindow(PictureWindow* form) {
+    m_pictureWindow = form;
+    form->onClose = [this] { handle([this] { onPictureWindowClosed(); }); };
 }
 
-void TForm1::createControls() {
+void MainWindow::createControls() {
     setFont(sansFont(11));
 
     installAccessibility();
@@ -120,88 +122,92 @@ void TForm1::createControls() {
     m_scroll->viewport()->setPalette(white);
     setCentralWidget(m_scroll);
 
-    tml = new QPushButton(caption::kStart, m_client);
-    tml->setObjectName(QStringLiteral("tml"));
-    tml->setGeometry(2, 2, 49, 25);
-    tml->setFont(serifFont(19));
-    tml->setToolTip(QStringLiteral("Mix the board and start the clock; press again to pause"));
+    m_startButton = new QPushButton(caption::kStart, m_client);
+    m_startButton->setObjectName(QStringLiteral("tml"));
+    m_startButton->setGeometry(2, 2, 49, 25);
+    m_startButton->setFont(serifFont(19));
+    m_startButton->setToolTip(
+        QStringLiteral("Mix the board and start the clock; press again to pause"));
 
-    maxl =
+    m_fastLabel =
         makeLabel(m_client, "maxl", QStringLiteral("Speed:  max"), {70, 7, 57, 15}, serifFont(12));
 
-    sltbar = new QSlider(Qt::Horizontal, m_client);
-    sltbar->setObjectName(QStringLiteral("sltbar"));
-    sltbar->setGeometry(128, 5, 97, 22);
-    sltbar->setRange(0, 33);
-    sltbar->setValue(10);
-    sltbar->setTickPosition(QSlider::TicksBelow);
-    sltbar->setTickInterval(1);
-    sltbar->setSingleStep(1);
-    sltbar->setPageStep(2);
-    sltbar->setAccessibleName(QStringLiteral("Speed"));
-    sltbar->setAccessibleDescription(
+    m_speedSlider = new QSlider(Qt::Horizontal, m_client);
+    m_speedSlider->setObjectName(QStringLiteral("sltbar"));
+    m_speedSlider->setGeometry(128, 5, 97, 22);
+    m_speedSlider->setRange(0, 33);
+    m_speedSlider->setValue(10);
+    m_speedSlider->setTickPosition(QSlider::TicksBelow);
+    m_speedSlider->setTickInterval(1);
+    m_speedSlider->setSingleStep(1);
+    m_speedSlider->setPageStep(2);
+    m_speedSlider->setAccessibleName(QStringLiteral("Speed"));
+    m_speedSlider->setAccessibleDescription(
         QStringLiteral("The left end is fastest, the right end slowest"));
-    sltbar->setToolTip(QStringLiteral("How fast a tile slides: fastest at the left, slowest at "
-                                      "the right"));
+    m_speedSlider->setToolTip(
+        QStringLiteral("How fast a tile slides: fastest at the left, slowest at "
+                       "the right"));
 
-    minl = makeLabel(m_client, "minl", QStringLiteral("min"), {224, 7, 18, 15}, serifFont(12));
+    m_slowLabel =
+        makeLabel(m_client, "minl", QStringLiteral("min"), {224, 7, 18, 15}, serifFont(12));
     // Labels are sized to their text and drawn over the bar's ends, so no face clips them.
-    for (QLabel* label : {maxl, minl}) {
+    for (QLabel* label : {m_fastLabel, m_slowLabel}) {
         label->adjustSize();
         label->raise();
     }
-    solcL = makeLabel(m_client, "solcL", QString(), {270, 8, 3, 15}, serifFont(13));
-    solcL->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    soltL = makeLabel(m_client, "soltL", QString(), {275, 8, 3, 15}, serifFont(13));
+    m_solverCount = makeLabel(m_client, "solcL", QString(), {270, 8, 3, 15}, serifFont(13));
+    m_solverCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_solverText = makeLabel(m_client, "soltL", QString(), {275, 8, 3, 15}, serifFont(13));
 
-    clim = new QLabel(m_client);
-    clim->setObjectName(QStringLiteral("clim"));
-    clim->setGeometry(8, 32, 14, 14);
-    clim->setScaledContents(true);
-    clim->setPixmap(bestTimeBadge());
-    clim->setToolTip(QStringLiteral("Best Time is stored"));
-    clim->setAccessibleName(clim->toolTip());
-    clim->hide();
+    m_bestTimeBadge = new QLabel(m_client);
+    m_bestTimeBadge->setObjectName(QStringLiteral("clim"));
+    m_bestTimeBadge->setGeometry(8, 32, 14, 14);
+    m_bestTimeBadge->setScaledContents(true);
+    m_bestTimeBadge->setPixmap(bestTimeBadge());
+    m_bestTimeBadge->setToolTip(QStringLiteral("Best Time is stored"));
+    m_bestTimeBadge->setAccessibleName(m_bestTimeBadge->toolTip());
+    m_bestTimeBadge->hide();
 
-    im = new BoardWidget(m_client);
-    im->setObjectName(QStringLiteral("im"));
-    im->setGeometry(kPictureMargin, kPictureMargin, 595, 515);
-    im->setBoard(&m_board);
-    im->setAccessibleName(QStringLiteral("Board"));
-    im->setToolTip(QStringLiteral("Click a tile next to the gap, or use the arrow keys"));
+    m_boardView = new BoardWidget(m_client);
+    m_boardView->setObjectName(QStringLiteral("im"));
+    m_boardView->setGeometry(kPictureMargin, kPictureMargin, 595, 515);
+    m_boardView->setBoard(&m_board);
+    m_boardView->setAccessibleName(QStringLiteral("Board"));
+    m_boardView->setToolTip(QStringLiteral("Click a tile next to the gap, or use the arrow keys"));
 
     // The speed bar comes first in the tab order, then the Start button, then the board.
-    QWidget::setTabOrder(sltbar, tml);
-    QWidget::setTabOrder(tml, im);
-    sltbar->setFocus();
+    QWidget::setTabOrder(m_speedSlider, m_startButton);
+    QWidget::setTabOrder(m_startButton, m_boardView);
+    m_speedSlider->setFocus();
 
-    titlel = makeLabel(m_client, "titlel", QString(), {8, 552, 3, 15}, serifFont(13, true));
+    m_fileNameLabel =
+        makeLabel(m_client, "titlel", QString(), {8, 552, 3, 15}, serifFont(13, true));
 
-    mvtm = new QTimer(this);
-    mvtm->setObjectName(QStringLiteral("mvtm"));
-    mvtm->setInterval(1);
-    mvtm->setTimerType(Qt::PreciseTimer);
-    tm = new QTimer(this);
-    tm->setObjectName(QStringLiteral("tm"));
-    tm->setInterval(1000);
+    m_playbackTimer = new QTimer(this);
+    m_playbackTimer->setObjectName(QStringLiteral("mvtm"));
+    m_playbackTimer->setInterval(1);
+    m_playbackTimer->setTimerType(Qt::PreciseTimer);
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setObjectName(QStringLiteral("tm"));
+    m_clockTimer->setInterval(1000);
     // A tick adds the time since the last reading and shows whole seconds. A repeating coarse
     // timer may fire a little early, and a tick that lands just under a whole second shows the
     // second before; so each tick arms the next one, a full second after its own last reading.
-    tm->setSingleShot(true);
-    tm->setTimerType(Qt::PreciseTimer);
+    m_clockTimer->setSingleShot(true);
+    m_clockTimer->setTimerType(Qt::PreciseTimer);
 
     // A picture handed over while Image's File is out of reach looks again this often.
     m_pictureRetry = new QTimer(this);
     m_pictureRetry->setObjectName(QStringLiteral("pictureRetry"));
     m_pictureRetry->setSingleShot(true);
     m_pictureRetry->setInterval(200);
-    connect(m_pictureRetry, &QTimer::timeout, this, &TForm1::openWaitingPicture);
+    connect(m_pictureRetry, &QTimer::timeout, this, &MainWindow::openWaitingPicture);
 
-    m_client->setMinimumSize(im->geometry().right() + 1 + kPictureMargin,
-                             im->geometry().bottom() + 1 + kPictureMargin);
+    m_client->setMinimumSize(m_boardView->geometry().right() + 1 + kPictureMargin,
+                             m_boardView->geometry().bottom() + 1 + kPictureMargin);
 }
 
-void TForm1::createMenu() {
+void MainWindow::createMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menu"));
     // The menu bar keeps the desktop's menu font, like its drop-down menus, not the window's.
@@ -211,94 +217,98 @@ void TForm1::createMenu() {
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    New = item("new", QStringLiteral("New"));
-    bar->addAction(New);
+    m_newAction = item("new", QStringLiteral("New"));
+    bar->addAction(m_newAction);
 
-    Tools1 = bar->addMenu(QStringLiteral("Tools"));
-    Tools1->setObjectName(QStringLiteral("Tools1"));
-    Mix = item("Mix", QStringLiteral("Mix again"));
-    ShowImage = item("ShowImage", QStringLiteral("Show Image"));
-    Solve = item("Solve", caption::kSolve);
-    ShowHighScores1 = item("ShowHighScores1", QStringLiteral("Show Best Time"));
-    Tools1->addActions({Mix, ShowImage, Solve, ShowHighScores1});
+    m_toolsMenu = bar->addMenu(QStringLiteral("Tools"));
+    m_toolsMenu->setObjectName(QStringLiteral("Tools1"));
+    m_mixAgainAction = item("Mix", QStringLiteral("Mix again"));
+    m_showImageAction = item("ShowImage", QStringLiteral("Show Image"));
+    m_solveAction = item("Solve", caption::kSolve);
+    m_showBestTimeAction = item("ShowHighScores1", QStringLiteral("Show Best Time"));
+    m_toolsMenu->addActions(
+        {m_mixAgainAction, m_showImageAction, m_solveAction, m_showBestTimeAction});
 
-    Options = bar->addMenu(QStringLiteral("Options"));
-    Options->setObjectName(QStringLiteral("Options"));
-    Image = Options->addMenu(QStringLiteral("Source"));
-    Image->setObjectName(QStringLiteral("Image"));
-    fromFile = item("fromFile", QStringLiteral("File"));
-    fromFile->setCheckable(true);
-    fromFile->setChecked(true);
-    Numbers = item("Numbers", QStringLiteral("Numbers"));
-    Numbers->setCheckable(true);
-    Image->addActions({fromFile, Numbers});
-    ImageFile = item("ImageFile", QStringLiteral("Image's File"));
-    Grid = item("Grid", QStringLiteral("Grid"));
-    HighScores1 = item("HighScores1", QStringLiteral("Best Time"));
-    Options->addActions({ImageFile, Grid, HighScores1});
+    m_optionsMenu = bar->addMenu(QStringLiteral("Options"));
+    m_optionsMenu->setObjectName(QStringLiteral("Options"));
+    m_sourceMenu = m_optionsMenu->addMenu(QStringLiteral("Source"));
+    m_sourceMenu->setObjectName(QStringLiteral("Image"));
+    m_fileSourceAction = item("fromFile", QStringLiteral("File"));
+    m_fileSourceAction->setCheckable(true);
+    m_fileSourceAction->setChecked(true);
+    m_numbersSourceAction = item("Numbers", QStringLiteral("Numbers"));
+    m_numbersSourceAction->setCheckable(true);
+    m_sourceMenu->addActions({m_fileSourceAction, m_numbersSourceAction});
+    m_imageFileAction = item("ImageFile", QStringLiteral("Image's File"));
+    m_gridAction = item("Grid", QStringLiteral("Grid"));
+    m_bestTimeSettingsAction = item("HighScores1", QStringLiteral("Best Time"));
+    m_optionsMenu->addActions({m_imageFileAction, m_gridAction, m_bestTimeSettingsAction});
 
-    Hint1 = bar->addMenu(QStringLiteral("Help"));
-    Hint1->setObjectName(QStringLiteral("Hint1"));
-    HowToPlay = item("HowToPlay", QStringLiteral("How to Play"));
-    HowToPlay->setShortcut(QKeySequence::HelpContents);
-    About = item("About", QStringLiteral("About"));
-    Hint1->addActions({HowToPlay, About});
+    m_helpMenu = bar->addMenu(QStringLiteral("Help"));
+    m_helpMenu->setObjectName(QStringLiteral("Hint1"));
+    m_howToPlayAction = item("HowToPlay", QStringLiteral("How to Play"));
+    m_howToPlayAction->setShortcut(QKeySequence::HelpContents);
+    m_aboutAction = item("About", QStringLiteral("About"));
+    m_helpMenu->addActions({m_howToPlayAction, m_aboutAction});
 
-    Exit = item("Exit", QStringLiteral("Exit"));
+    m_exitAction = item("Exit", QStringLiteral("Exit"));
     // The usual desktop keys for a new game and for leaving.
-    New->setShortcut(QKeySequence::New);
-    Exit->setShortcut(QKeySequence::Quit);
-    bar->addAction(Exit);
+    m_newAction->setShortcut(QKeySequence::New);
+    m_exitAction->setShortcut(QKeySequence::Quit);
+    bar->addAction(m_exitAction);
     // F10 opens the menus from the keyboard, as on the desktop.
     auto* menuKey = new QAction(this);
     menuKey->setObjectName(QStringLiteral("menuKey"));
     menuKey->setShortcut(Qt::Key_F10);
     addAction(menuKey);
     connect(menuKey, &QAction::triggered, bar,
-            [bar, tools = Tools1] { bar->setActiveAction(tools->menuAction()); });
+            [bar, tools = m_toolsMenu] { bar->setActiveAction(tools->menuAction()); });
 
     // A tick item keeps its tick when clicked; only the handlers decide which source is ticked.
-    for (QAction* tick : {fromFile, Numbers})
+    for (QAction* tick : {m_fileSourceAction, m_numbersSourceAction})
         connect(tick, &QAction::triggered, tick,
                 [tick](bool checked) { tick->setChecked(!checked); });
 }
 
 // Every handler is entered through the error guard, so an error skips the rest of it and shows the
 // error box. Exit guards only its own save.
-void TForm1::connectHandlers() {
-    auto on = [this](QAction* action, void (TForm1::*handler)()) {
+void MainWindow::connectHandlers() {
+    auto on = [this](QAction* action, void (MainWindow::*handler)()) {
         connect(action, &QAction::triggered, this,
                 [this, handler] { handle([this, handler] { (this->*handler)(); }); });
     };
-    on(New, &TForm1::newClick);
-    on(Mix, &TForm1::MixClick);
-    on(ShowImage, &TForm1::ShowImageClick);
-    on(Solve, &TForm1::SolveClick);
-    on(ShowHighScores1, &TForm1::ShowHighScores1Click);
-    on(fromFile, &TForm1::fromFileClick);
-    on(Numbers, &TForm1::NumbersClick);
-    on(ImageFile, &TForm1::ImageFileClick);
-    on(Grid, &TForm1::GridClick);
-    on(HighScores1, &TForm1::HighScores1Click);
-    on(HowToPlay, &TForm1::HowToPlayClick);
-    on(About, &TForm1::AboutClick);
-    connect(Exit, &QAction::triggered, this, [this] { ExitClick(); });
+    on(m_newAction, &MainWindow::onNewTriggered);
+    on(m_mixAgainAction, &MainWindow::onMixAgainTriggered);
+    on(m_showImageAction, &MainWindow::onShowImageTriggered);
+    on(m_solveAction, &MainWindow::onSolveTriggered);
+    on(m_showBestTimeAction, &MainWindow::onShowBestTimeTriggered);
+    on(m_fileSourceAction, &MainWindow::onFileSourceTriggered);
+    on(m_numbersSourceAction, &MainWindow::onNumbersSourceTriggered);
+    on(m_imageFileAction, &MainWindow::onImageFileTriggered);
+    on(m_gridAction, &MainWindow::onGridTriggered);
+    on(m_bestTimeSettingsAction, &MainWindow::onBestTimeSettingsTriggered);
+    on(m_howToPlayAction, &MainWindow::onHowToPlayTriggered);
+    on(m_aboutAction, &MainWindow::onAboutTriggered);
+    connect(m_exitAction, &QAction::triggered, this, [this] { onExitTriggered(); });
 
-    connect(tml, &QPushButton::clicked, this, [this] { handle([this] { tmlClick(); }); });
-    connect(sltbar, &QSlider::valueChanged, this, [this] { handle([this] { sltbarChange(); }); });
-    connect(tm, &QTimer::timeout, this, [this] { handle([this] { tmTimer(); }); });
-    connect(mvtm, &QTimer::timeout, this, [this] { handle([this] { mvtmTimer(); }); });
-    im->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers k, int x, int y) {
-        handle([&] { imMouseDown(b, k, x, y); });
+    connect(m_startButton, &QPushButton::clicked, this,
+            [this] { handle([this] { onStartClicked(); }); });
+    connect(m_speedSlider, &QSlider::valueChanged, this,
+            [this] { handle([this] { onSpeedChanged(); }); });
+    connect(m_clockTimer, &QTimer::timeout, this, [this] { handle([this] { onClockTick(); }); });
+    connect(m_playbackTimer, &QTimer::timeout, this,
+            [this] { handle([this] { onPlaybackTick(); }); });
+    m_boardView->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers k, int x, int y) {
+        handle([&] { onBoardPressed(b, k, x, y); });
     };
-    im->onMouseMove = [this](Qt::KeyboardModifiers k, int x, int y) {
-        handle([&] { imMouseMove(k, x, y); });
+    m_boardView->onMouseMove = [this](Qt::KeyboardModifiers k, int x, int y) {
+        handle([&] { onBoardHovered(k, x, y); });
     };
-    im->onArrow = [this](Arrow arrow) { handle([&] { imArrowKey(arrow); }); };
-    im->onPress = [this](Cell cell) { handle([&] { playerMove(cell); }); };
+    m_boardView->onArrow = [this](Arrow arrow) { handle([&] { onArrowKey(arrow); }); };
+    m_boardView->onPress = [this](Cell cell) { handle([&] { playerMove(cell); }); };
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (m_shownOnce) return;
     m_shownOnce = true;
@@ -311,7 +321,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 // The application's restore: the main window comes back from being minimised.
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow()) backWithoutRestore();
@@ -320,53 +330,53 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() != QEvent::WindowStateChange) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if (!change->oldState().testFlag(Qt::WindowMinimized) || isMinimized()) return;
-    restoreAfterPause();
+    restoreAfterBreak();
 }
 
-// The windows a pause sent to the task bar with the main window come back too, and the clock goes
+// The windows a break sent to the task bar with the main window come back too, and the clock goes
 // on.
-void TForm1::restoreAfterPause() {
-    m_awaitingRestore = false;
-    m_hiddenSincePause = false;
-    for (const QPointer<QWidget>& window : std::exchange(m_pausedWindows, {})) {
+void MainWindow::restoreAfterBreak() {
+    m_onBreak = false;
+    m_hiddenDuringBreak = false;
+    for (const QPointer<QWidget>& window : std::exchange(m_windowsOnBreak, {})) {
         if (!window || !window->isVisible()) continue;
         if (window->isMinimized()) window->showNormal();
         showAgain(*window);
     }
-    if (m_restoreBound) handle([this] { backAgain(); });
+    if (m_restoreBound) handle([this] { onRestored(); });
 }
 
 // A Wayland window cannot ask to leave the compositor's minimised state; one the compositor
 // keeps hidden is mapped anew, and so shown again.
-void TForm1::showAgain(QWidget& window) {
+void MainWindow::showAgain(QWidget& window) {
     if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
     if (!window.windowHandle() || window.windowHandle()->isExposed()) return;
     window.hide();
     window.show();
 }
 
-void TForm1::backWithoutRestore() {
-    if (!m_awaitingRestore) return;
+void MainWindow::backWithoutRestore() {
+    if (!m_onBreak) return;
     // Still minimised as far as the window knows: leaving that state is the restore itself.
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     else
-        restoreAfterPause();
+        restoreAfterBreak();
 }
 
 // Seen on the window itself: a compositor that hides a minimised window stops showing it, and
 // shows it again when the player brings it back.
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && watched == windowHandle() && m_awaitingRestore) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && m_onBreak) {
         if (!windowHandle()->isExposed())
-            m_hiddenSincePause = true;
-        else if (m_hiddenSincePause)
+            m_hiddenDuringBreak = true;
+        else if (m_hiddenDuringBreak)
             backWithoutRestore();
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::comeToFront(const QByteArray& activationToken) {
+void MainWindow::comeToFront(const QByteArray& activationToken) {
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
     else
@@ -383,9 +393,10 @@ void TForm1::comeToFront(const QByteArray& activationToken) {
 
 // ---- A picture dropped on the window ----
 
-std::optional<std::string> TForm1::droppablePicture(const QMimeData* data) const {
+std::optional<std::string> MainWindow::droppablePicture(const QMimeData* data) const {
     // Only while Image's File could be chosen: never during a solve.
-    if (!data || !Options->menuAction()->isEnabled() || !ImageFile->isEnabled()) return {};
+    if (!data || !m_optionsMenu->menuAction()->isEnabled() || !m_imageFileAction->isEnabled())
+        return {};
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
     std::string path = urls.front().toLocalFile().toLocal8Bit().toStdString();
@@ -393,21 +404,21 @@ std::optional<std::string> TForm1::droppablePicture(const QMimeData* data) const
     return path;
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (droppablePicture(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
-void TForm1::dragMoveEvent(QDragMoveEvent* event) {
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
     if (droppablePicture(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
 }
 
-void TForm1::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     const std::optional<std::string> path = droppablePicture(event->mimeData());
     if (!path) {
         event->ignore();
@@ -419,25 +430,25 @@ void TForm1::dropEvent(QDropEvent* event) {
 
 // ---- Geometry of the window ----
 
-int TForm1::menuBarHeight() const {
+int MainWindow::menuBarHeight() const {
     return menuBar()->sizeHint().height();
 }
 
-QSize TForm1::clientSize() const {
+QSize MainWindow::clientSize() const {
     return size() - QSize(0, menuBarHeight());
 }
 
-void TForm1::setClientSize(int width, int height) {
+void MainWindow::setClientSize(int width, int height) {
     resize(width, height + menuBarHeight());
 }
 
-void TForm1::centreOnScreen() {
+void MainWindow::centreOnScreen() {
     centreWindow(*this, frameGeometry().size());
 }
 
 // Outer size and place for the picture in `shown`: the client area is the picture with its
 // margins, held within the smallest window and the screen, and centred.
-void TForm1::fitOuterSize() {
+void MainWindow::fitOuterSize() {
     const QRect area = screenAreaOf(*this);
     const QSize extra = frameOf(*this);
     const WindowFit fit =

@@ -30,10 +30,10 @@ class QTimer;
 namespace quilmo {
 
 class BoardWidget;
-class THelpForm;
-class TAboutBox;
-class ThsForm;
-class TImageForm;
+class HelpWindow;
+class AboutBox;
+class BestTimesDialog;
+class PictureWindow;
 
 // What the main window takes from outside, so tests can run it without a screen or a clock.
 struct AppServices {
@@ -57,17 +57,17 @@ struct AppServices {
 //                            slide animation, the speed bar
 //   solve_playback.cpp       Solve, Pause and Continue, the playback timer
 //   clock_and_best_times.cpp the clock on the Start button, finishing a game, the best times
-// main_window.cpp also holds the restore after a pause and coming to the front for another start.
-class TForm1 : public QMainWindow {
+// main_window.cpp also holds the restore after a break and coming to the front for another start.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(const AppServices& services, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(const AppServices& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The windows created after this one; the main window opens and closes them.
-    void setImageForm(TImageForm* form);
-    void setAboutBox(TAboutBox* box) { m_aboutBox = box; }
-    void setHsForm(ThsForm* form);
+    void setPictureWindow(PictureWindow* form);
+    void setAboutBox(AboutBox* box) { m_aboutBox = box; }
+    void setBestTimesDialog(BestTimesDialog* form);
 
     // Client area: the part below the menu bar.
     QSize clientSize() const;
@@ -90,14 +90,15 @@ public:
     const LongTimeFormat& timeFormat() const { return m_timeFormat; }
     RandomEngine& random() { return m_random; }
     const Solver& solver() const { return m_playback.solver(); }
-    // Frames and pause of a slide, set directly: for measuring tools, which need frames without
-    // the pause that every speed but the fastest has.
+    // Frames and frame wait of a slide, set directly: for measuring tools, which need frames
+    // without the wait that every speed but the fastest has.
     void setSlideTiming(int32_t steps, int32_t delayMs) {
         m_slideSteps = steps;
         m_slideDelay = delayMs;
     }
 
-    // The game's operations, named as the game's developers know them.
+    // The board's and the window's steps that the handlers and the tools call: mixing, drawing,
+    // building the picture, sizing the window, sliding a tile, saving the settings.
     void mixTiles();
     void redrawBoard();
     void drawGridLines();
@@ -110,40 +111,40 @@ public:
     void saveSettings();
     void centreOnScreen();
 
-    // Event handlers.
-    void imMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, int x, int y);
-    void imMouseMove(Qt::KeyboardModifiers keys, int x, int y);
+    // Handlers: what the player or the system did, each run through the error guard.
+    void onBoardPressed(Qt::MouseButton button, Qt::KeyboardModifiers keys, int x, int y);
+    void onBoardHovered(Qt::KeyboardModifiers keys, int x, int y);
     // An arrow key on the board: the tile on that side of the gap, moved as a click moves it.
-    void imArrowKey(Arrow arrow);
+    void onArrowKey(Arrow arrow);
     // The player's move of the tile in `cell`, from a click, a key or a screen reader's press:
     // ignored during a solve, on the finished look, without a picture and unless the tile is next
     // to the gap.
     void playerMove(Cell cell);
-    void sltbarChange();
-    void ShowImageClick();
-    void SolveClick();
-    void tmlClick();
-    void tmTimer();
-    void backAgain();
+    void onSpeedChanged();
+    void onShowImageTriggered();
+    void onSolveTriggered();
+    void onStartClicked();
+    void onClockTick();
+    void onRestored();
     void finishGame();
     void showBestTimes();
-    void ShowHighScores1Click();
-    void HighScores1Click();
-    void tilesCellClick(int slot);
-    bool hsFormClose();
-    void updateClim();
-    void savehsfile();
-    void GridClick();
-    void ImageFileClick();
-    void AboutClick();
-    void HowToPlayClick();
-    void mvtmTimer();
-    void newClick();
-    void MixClick();
-    void fromFileClick();
-    void NumbersClick();
-    void ExitClick();
-    void imageFormClosed();
+    void onShowBestTimeTriggered();
+    void onBestTimeSettingsTriggered();
+    void onBestTimeRowClicked(int slot);
+    bool onBestTimesDialogClosed();
+    void updateBestTimeBadge();
+    void saveBestTimes();
+    void onGridTriggered();
+    void onImageFileTriggered();
+    void onAboutTriggered();
+    void onHowToPlayTriggered();
+    void onPlaybackTick();
+    void onNewTriggered();
+    void onMixAgainTriggered();
+    void onFileSourceTriggered();
+    void onNumbersSourceTriggered();
+    void onExitTriggered();
+    void onPictureWindowClosed();
     // Image's File with its dialog answered by `path`: for a picture dropped on the window or
     // handed over by another start of the game.
     void pictureChosen(const std::string& path);
@@ -155,41 +156,11 @@ public:
     // Opens the waiting picture now when Image's File could be chosen now; else it waits on.
     void openWaitingPicture();
     // Another start of the game asked for it: the main window comes to the front, restored when
-    // minimised with the same restore as after a pause. `activationToken` is the desktop's leave
+    // minimised with the same restore as after a break. `activationToken` is the desktop's leave
     // for the window to take the focus, when the other start had one.
     void comeToFront(const QByteArray& activationToken = {});
-    // A pause by Start minimised the program and it has not come back yet.
-    bool awaitingRestore() const { return m_awaitingRestore; }
-
-    // Controls, named as in the window's design.
-    QPushButton* tml = nullptr;
-    QLabel* maxl = nullptr;
-    QSlider* sltbar = nullptr;
-    QLabel* minl = nullptr;
-    QLabel* solcL = nullptr;
-    QLabel* soltL = nullptr;
-    QLabel* clim = nullptr;
-    BoardWidget* im = nullptr;
-    QLabel* titlel = nullptr;
-    QTimer* mvtm = nullptr;
-    QTimer* tm = nullptr;
-    QAction* New = nullptr;
-    QMenu* Tools1 = nullptr;
-    QAction* Mix = nullptr;
-    QAction* ShowImage = nullptr;
-    QAction* Solve = nullptr;
-    QAction* ShowHighScores1 = nullptr;
-    QMenu* Options = nullptr;
-    QMenu* Image = nullptr;
-    QAction* fromFile = nullptr;
-    QAction* Numbers = nullptr;
-    QAction* ImageFile = nullptr;
-    QAction* Grid = nullptr;
-    QAction* HighScores1 = nullptr;
-    QMenu* Hint1 = nullptr;
-    QAction* HowToPlay = nullptr;
-    QAction* About = nullptr;
-    QAction* Exit = nullptr;
+    // Start took a break in a timed game: the program is minimised and has not come back yet.
+    bool isOnBreak() const { return m_onBreak; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -208,7 +179,7 @@ private:
     template <typename Handler> void handle(Handler&& handler);
 
     // Start-up and exit.
-    void FormCreate();
+    void prepareGame();
     void startUp();
     void readSettings();
     void ensureUsableBoard();
@@ -225,16 +196,16 @@ private:
     void usePictureFile(const std::string& path);
     // The one picture file a drag carries, when the window can take it now.
     std::optional<std::string> droppablePicture(const QMimeData* data) const;
-    void closeImageForm();
+    void closePictureWindow();
     void showTitle();
     void abandonSolve();
     void returnToIdle();
 
     // Clock and best times.
     void stopClock();
-    // The application's restore: the windows a pause minimised come back, and the clock goes on.
-    void restoreAfterPause();
-    // The window is back after a pause although the window system never said it was restored.
+    // The application's restore: the windows a break minimised come back, and the clock goes on.
+    void restoreAfterBreak();
+    // The window is back after a break although the window system never said it was restored.
     void backWithoutRestore();
     void showAgain(QWidget& window);
     void fillBestTimeRows();
@@ -245,21 +216,52 @@ private:
     void setSolverText(const QString& text);
     void speakSolverLine();
 
+    // The window's controls. Tests and assistive technology find them by their object names
+    // ("tml", "Solve", ...), which stay as they are whatever the members are called.
+    QPushButton* m_startButton = nullptr;
+    QLabel* m_fastLabel = nullptr;
+    QSlider* m_speedSlider = nullptr;
+    QLabel* m_slowLabel = nullptr;
+    QLabel* m_solverCount = nullptr;
+    QLabel* m_solverText = nullptr;
+    QLabel* m_bestTimeBadge = nullptr;
+    BoardWidget* m_boardView = nullptr;
+    QLabel* m_fileNameLabel = nullptr;
+    QTimer* m_playbackTimer = nullptr;
+    QTimer* m_clockTimer = nullptr;
+    QAction* m_newAction = nullptr;
+    QMenu* m_toolsMenu = nullptr;
+    QAction* m_mixAgainAction = nullptr;
+    QAction* m_showImageAction = nullptr;
+    QAction* m_solveAction = nullptr;
+    QAction* m_showBestTimeAction = nullptr;
+    QMenu* m_optionsMenu = nullptr;
+    QMenu* m_sourceMenu = nullptr;
+    QAction* m_fileSourceAction = nullptr;
+    QAction* m_numbersSourceAction = nullptr;
+    QAction* m_imageFileAction = nullptr;
+    QAction* m_gridAction = nullptr;
+    QAction* m_bestTimeSettingsAction = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_howToPlayAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+    QAction* m_exitAction = nullptr;
+
     Dialogs& m_dialogs;
     std::optional<uint32_t> m_seed;
     GameClock m_clock;
     LongTimeFormat m_timeFormat;
-    TImageForm* m_imageForm = nullptr;
-    TAboutBox* m_aboutBox = nullptr;
-    THelpForm* m_helpForm = nullptr;
-    ThsForm* m_hsForm = nullptr;
-    // The other windows a pause minimised, to be restored with the main window.
-    QList<QPointer<QWidget>> m_pausedWindows;
-    // Set by a pause until the restore. A Wayland compositor tells a window nothing when it comes
+    PictureWindow* m_pictureWindow = nullptr;
+    AboutBox* m_aboutBox = nullptr;
+    HelpWindow* m_helpWindow = nullptr;
+    BestTimesDialog* m_bestTimesDialog = nullptr;
+    // The other windows a break minimised, to be restored with the main window.
+    QList<QPointer<QWidget>> m_windowsOnBreak;
+    // Set by a break until the restore. A Wayland compositor tells a window nothing when it comes
     // back from being minimised; then the window's next activation, or its being shown again
     // after the compositor hid it, stands for the restore.
-    bool m_awaitingRestore = false;
-    bool m_hiddenSincePause = false;
+    bool m_onBreak = false;
+    bool m_hiddenDuringBreak = false;
     std::optional<std::string> m_pendingPicture;
     QTimer* m_pictureRetry = nullptr;
     QScrollArea* m_scroll = nullptr;

@@ -14,66 +14,66 @@
 
 namespace quilmo {
 
-void TForm1::SolveClick() {
+void MainWindow::onSolveTriggered() {
     // Every press ends a timed game without a result.
     stopClock();
-    tml->hide();
-    Options->menuAction()->setEnabled(false);
+    m_startButton->hide();
+    m_optionsMenu->menuAction()->setEnabled(false);
     switch (m_playback.solve(m_board)) {
     case Playback::SolveStep::Began:
-        Mix->setEnabled(false);
+        m_mixAgainAction->setEnabled(false);
         // The playback moves are not spoken one by one: the solver's line tells the progress.
-        im->reportBoardChanged();
+        m_boardView->reportBoardChanged();
         setSolverText(QStringLiteral(" out of %1 moves").arg(m_playback.solutionLength()));
-        Solve->setText(caption::kPause);
-        mvtm->start();
+        m_solveAction->setText(caption::kPause);
+        m_playbackTimer->start();
         break;
-    case Playback::SolveStep::Paused:
-        Solve->setText(caption::kContinue);
-        mvtm->stop();
+    case Playback::SolveStep::Held:
+        m_solveAction->setText(caption::kContinue);
+        m_playbackTimer->stop();
         break;
-    case Playback::SolveStep::Resumed:
-        Solve->setText(caption::kPause);
-        mvtm->start();
+    case Playback::SolveStep::Continued:
+        m_solveAction->setText(caption::kPause);
+        m_playbackTimer->start();
         break;
     }
 }
 
-void TForm1::mvtmTimer() {
+void MainWindow::onPlaybackTick() {
     if (const std::optional<Playback::Move> move = m_playback.nextMove()) {
         slideTile(move->from.col, move->from.row, move->to.col, move->to.row);
         setSolverCount(QString::number(move->number));
         return;
     }
     // Every move has been played: the solve is over.
-    mvtm->stop();
-    Solve->setEnabled(false);
+    m_playbackTimer->stop();
+    m_solveAction->setEnabled(false);
     setSolverText(QStringLiteral("solved in %1 moves").arg(m_playback.solutionLength()));
     setSolverCount(QString());
-    Solve->setText(caption::kSolve);
+    m_solveAction->setText(caption::kSolve);
     drawFinishedLook();
-    im->reportBoardChanged();
-    Options->menuAction()->setEnabled(true);
+    m_boardView->reportBoardChanged();
+    m_optionsMenu->menuAction()->setEnabled(true);
 }
 
-void TForm1::setSolverCount(const QString& text) {
+void MainWindow::setSolverCount(const QString& text) {
     // Right-aligned and sized to its text: it grows to the left from its right edge.
-    const int right = solcL->geometry().right();
-    solcL->setText(text);
-    solcL->adjustSize();
-    solcL->move(right + 1 - solcL->width(), solcL->y());
+    const int right = m_solverCount->geometry().right();
+    m_solverCount->setText(text);
+    m_solverCount->adjustSize();
+    m_solverCount->move(right + 1 - m_solverCount->width(), m_solverCount->y());
     speakSolverLine();
 }
 
-void TForm1::setSolverText(const QString& text) {
-    soltL->setText(text);
-    soltL->adjustSize();
+void MainWindow::setSolverText(const QString& text) {
+    m_solverText->setText(text);
+    m_solverText->adjustSize();
     speakSolverLine();
 }
 
 // The two labels read as one line on the screen; a screen reader gets that line as one text.
-void TForm1::speakSolverLine() {
-    soltL->setAccessibleName(solcL->text() + soltL->text());
+void MainWindow::speakSolverLine() {
+    m_solverText->setAccessibleName(m_solverCount->text() + m_solverText->text());
 }
 
 } // namespace quilmo

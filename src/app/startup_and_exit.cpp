@@ -5,8 +5,8 @@
 #include "app/board_widget.h"
 #include "app/guard.h"
 #include "app/main_window.h"
-#include "game/settings_file.h"
 #include "board/slide_geometry.h"
+#include "game/settings_file.h"
 #include "runtime/error.h"
 #include "runtime/memory.h"
 #include "runtime/temporary_file.h"
@@ -35,17 +35,17 @@ const std::chrono::system_clock::time_point kProgramLoaded = std::chrono::system
 
 } // namespace
 
-void TForm1::FormCreate() {
+void MainWindow::prepareGame() {
     keepLargeBlocksMapped();
     // The game's files are in the folder it runs in; so are the new files of its saves.
     removeLeftoverTemporaries(".", kProgramLoaded);
     if (!guarded(m_dialogs, nullptr, [this] { startUp(); })) ensureUsableBoard();
 }
 
-void TForm1::startUp() {
+void MainWindow::startUp() {
     readSettings();
     try {
-        loadhsfile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
+        loadBestTimesFile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
     } catch (const QuilmoError&) {
         // What could not be read may still hold good records; the first save keeps a copy.
         m_backUpBestTimes = true;
@@ -53,7 +53,7 @@ void TForm1::startUp() {
     }
     // At start-up the indicator is only ever shown: it starts hidden, and a grid without a slot
     // leaves it so.
-    if (hasBestTimeFor(m_bestTimes, m_board.rows * m_board.cols)) clim->show();
+    if (hasBestTimeFor(m_bestTimes, m_board.rows * m_board.cols)) m_bestTimeBadge->show();
     m_mixMoves = m_board.rows * m_board.cols * m_board.rows * m_board.cols;
     seedRandom();
     buildPicture();
@@ -61,31 +61,31 @@ void TForm1::startUp() {
     drawGridLines();
     m_playback.abandon();
     m_imageShown = false;
-    im->setEnabled(true);
-    Solve->setEnabled(true);
+    m_boardView->setEnabled(true);
+    m_solveAction->setEnabled(true);
     m_clock.stop();
     m_restoreBound = true;
 }
 
-void TForm1::readSettings() {
+void MainWindow::readSettings() {
     SettingsValues read;
     // The lines before a failing one stay in effect: apply what was read, then let the error go on.
     const auto apply = [&] {
         if (read.linesRead < 2) return;
         m_imageName = read.imageName;
-        Numbers->setChecked(!read.fileMode);
-        fromFile->setChecked(read.fileMode);
+        m_numbersSourceAction->setChecked(!read.fileMode);
+        m_fileSourceAction->setChecked(read.fileMode);
         if (read.fileMode)
             showTitle();
         else
-            titlel->hide();
-        ShowImage->setEnabled(read.fileMode);
+            m_fileNameLabel->hide();
+        m_showImageAction->setEnabled(read.fileMode);
         m_isJpeg = isJpegName(m_imageName);
         if (read.linesRead >= 3) m_board.rows = read.rows;
         if (read.linesRead >= 4) m_board.cols = read.cols;
         if (read.linesRead < 5) return;
-        sltbar->setValue(read.speedPosition);
-        const SlideSpeed speed = speedFor(sltbar->value());
+        m_speedSlider->setValue(read.speedPosition);
+        const SlideSpeed speed = speedFor(m_speedSlider->value());
         m_slideSteps = speed.steps;
         m_slideDelay = speed.delayMs;
     };
@@ -100,29 +100,29 @@ void TForm1::readSettings() {
 
 // A start-up that stopped early leaves whatever it had read. Whatever that was, the board gets a
 // valid grid in solved order, so every command that stays enabled works on a real position.
-void TForm1::ensureUsableBoard() {
+void MainWindow::ensureUsableBoard() {
     if (m_board.rows < kMinSide || m_board.rows > kMaxSide) m_board.rows = kFallbackSide;
     if (m_board.cols < kMinSide || m_board.cols > kMaxSide) m_board.cols = kFallbackSide;
     resetBoard(m_board);
     if (!m_seeded) seedRandom();
-    // The restore is bound all the same: a game set up later and paused with Start must count on
-    // when the program comes back, or its finish would record only the time before the pause.
+    // The restore is bound all the same: a game set up later and put on a break with Start must count on
+    // when the program comes back, or its finish would record only the time before the break.
     m_restoreBound = true;
 }
 
-void TForm1::seedRandom() {
+void MainWindow::seedRandom() {
     m_random.seed(m_seed ? *m_seed
                          : static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay()));
     m_seeded = true;
 }
 
-void TForm1::saveSettings() {
+void MainWindow::saveSettings() {
     writeFileReplacing(std::string(kSettingsFileName),
-                       settingsText(fromFile->isChecked(), m_imageName, m_board.rows, m_board.cols,
-                                    sltbar->value()));
+                       settingsText(m_fileSourceAction->isChecked(), m_imageName, m_board.rows,
+                                    m_board.cols, m_speedSlider->value()));
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_exiting) {
         event->accept();
         return;
@@ -137,7 +137,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     endEventLoop();
 }
 
-void TForm1::ExitClick() {
+void MainWindow::onExitTriggered() {
     if (!guarded(m_dialogs, this, [this] { saveSettings(); })) return;
     // Ends the event loop without closing the windows, so the settings are written only once.
     m_exiting = true;
@@ -146,7 +146,7 @@ void TForm1::ExitClick() {
 
 // Ends the event loop once control is back in it. Without a running loop (a window driven by a
 // test) there is nothing to end, and a pending exit would end the next loop at once instead.
-void TForm1::endEventLoop() {
+void MainWindow::endEventLoop() {
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
 

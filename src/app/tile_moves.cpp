@@ -8,7 +8,7 @@
 
 #include "board/board_point.h"
 #include "board/slide_geometry.h"
-#include "runtime/frame_pause.h"
+#include "runtime/frame_wait.h"
 
 #include <QSlider>
 
@@ -23,43 +23,44 @@ QRect cellRect(int32_t col, int32_t row, int32_t tw, int32_t th) {
 }
 
 // The board image as the mouse meets it, all in logical pixels.
-BoardImage boardImageOf(const ImageView& im, const Pictures& pictures) {
-    return {im.width(),        im.height(),        pictures.width(),
-            pictures.height(), pictures.tileWidth, pictures.tileHeight};
+BoardImage boardImageOf(const ImageView& m_boardView, const Pictures& pictures) {
+    return {m_boardView.width(), m_boardView.height(), pictures.width(),
+            pictures.height(),   pictures.tileWidth,   pictures.tileHeight};
 }
 
 } // namespace
 
-void TForm1::imMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+void MainWindow::onBoardPressed(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     if (m_playback.state() != Playback::State::Idle) return;
     if (const std::optional<Cell> cell =
-            movableCellAt(m_board, boardImageOf(*im, m_pictures), x, y))
+            movableCellAt(m_board, boardImageOf(*m_boardView, m_pictures), x, y))
         playerMove(*cell);
 }
 
-void TForm1::imArrowKey(Arrow arrow) {
+void MainWindow::onArrowKey(Arrow arrow) {
     if (const std::optional<Cell> cell = cellForArrow(m_board, arrow)) playerMove(*cell);
 }
 
-void TForm1::playerMove(Cell cell) {
+void MainWindow::playerMove(Cell cell) {
     // The finished look takes no move: there the board image is disabled, as it is for the mouse.
     // Nor does a board with no picture to show it (a start-up that broke off).
-    if (m_playback.state() != Playback::State::Idle || !im->isEnabled() || m_pictures.isEmpty())
+    if (m_playback.state() != Playback::State::Idle || !m_boardView->isEnabled() ||
+        m_pictures.isEmpty())
         return;
     if (!isNextToBlank(m_board, cell.col, cell.row)) return;
     const Cell gap{m_board.blankCol, m_board.blankRow};
     slideTile(cell.col, cell.row, gap.col, gap.row);
-    im->reportMove(cell, gap);
+    m_boardView->reportMove(cell, gap);
     if (m_clock.gameOn()) finishGame();
 }
 
-void TForm1::imMouseMove(Qt::KeyboardModifiers, int x, int y) {
+void MainWindow::onBoardHovered(Qt::KeyboardModifiers, int x, int y) {
     const bool movable = m_playback.state() == Playback::State::Idle &&
-                         movableCellAt(m_board, boardImageOf(*im, m_pictures), x, y);
-    im->setCursor(movable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+                         movableCellAt(m_board, boardImageOf(*m_boardView, m_pictures), x, y);
+    m_boardView->setCursor(movable ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void TForm1::slideTile(int32_t tileCol, int32_t tileRow, int32_t toCol, int32_t toRow) {
+void MainWindow::slideTile(int32_t tileCol, int32_t tileRow, int32_t toCol, int32_t toRow) {
     const SlideDirection dir = slideDirection(tileCol, tileRow, toCol, toRow);
     if (!m_pictures.isEmpty() && dir != SlideDirection::None) {
         const int32_t tw = m_pictures.tileWidth;
@@ -74,17 +75,17 @@ void TForm1::slideTile(int32_t tileCol, int32_t tileRow, int32_t toCol, int32_t 
             const int32_t off = slideOffset(k, size, m_slideSteps);
             drawSlideFrame(m_pictures,
                            slideFrame(dir, tileCol, tileRow, toCol, toRow, tw, th, off));
-            im->updateRect(m_pictures.shown, dirty);
-            // The frame stays on the screen at least this long before the next; a pause that
+            m_boardView->updateRect(m_pictures.shown, dirty);
+            // The frame stays on the screen at least this long before the next; a wait that
             // ran long is never made up by a shorter one.
-            if (m_slideDelay > 0) pacer.pause(std::chrono::milliseconds(m_slideDelay));
+            if (m_slideDelay > 0) pacer.waitFrame(std::chrono::milliseconds(m_slideDelay));
         }
     }
     moveTile(m_board, tileCol, tileRow, toCol, toRow);
 }
 
-void TForm1::sltbarChange() {
-    const SlideSpeed speed = speedFor(sltbar->value());
+void MainWindow::onSpeedChanged() {
+    const SlideSpeed speed = speedFor(m_speedSlider->value());
     m_slideSteps = speed.steps;
     m_slideDelay = speed.delayMs;
 }

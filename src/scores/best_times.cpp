@@ -26,13 +26,14 @@ double timeFromLine(const std::string& line, const LongTimeFormat& format) {
 
 } // namespace
 
-void loadhsfile(const std::string& path, const LongTimeFormat& format, BestTimes& bestTimes) {
+void loadBestTimesFile(const std::string& path, const LongTimeFormat& format,
+                       BestTimes& bestTimes) {
     TextReader file = TextReader::openFile(path);
-    loadhsfile(file, format, bestTimes);
+    loadBestTimesFile(file, format, bestTimes);
 }
 
-void loadhsfile(TextReader& file, const LongTimeFormat& format, BestTimes& bestTimes) {
-    for (HsRec& slot : bestTimes) {
+void loadBestTimesFile(TextReader& file, const LongTimeFormat& format, BestTimes& bestTimes) {
+    for (BestTimeRecord& slot : bestTimes) {
         slot.tiles = strToInt(file.readLine());
         slot.bestTime = timeFromLine(file.readLine(), format);
         slot.name = file.readLine();
@@ -43,7 +44,7 @@ void loadhsfile(TextReader& file, const LongTimeFormat& format, BestTimes& bestT
 std::string bestTimesText(const LongTimeFormat& format, const BestTimes& bestTimes) {
     std::vector<std::string> lines;
     lines.reserve(bestTimes.size() * 4);
-    for (const HsRec& slot : bestTimes) {
+    for (const BestTimeRecord& slot : bestTimes) {
         lines.push_back(intToStr(slot.tiles));
         lines.push_back(formatLongTime(slot.bestTime, format));
         lines.push_back(slot.name);
@@ -52,7 +53,8 @@ std::string bestTimesText(const LongTimeFormat& format, const BestTimes& bestTim
     return crlfLines(lines);
 }
 
-void savehsfile(const std::string& path, const LongTimeFormat& format, const BestTimes& bestTimes) {
+void saveBestTimesFile(const std::string& path, const LongTimeFormat& format,
+                       const BestTimes& bestTimes) {
     writeFileReplacing(path, bestTimesText(format, bestTimes));
 }
 
@@ -67,7 +69,7 @@ bool hasBestTimeFor(const BestTimes& bestTimes, int32_t tiles) {
     return bestTimeSlot(bestTimes, tiles) != 0;
 }
 
-void resetSlot(HsRec& slot, int32_t tiles) {
+void resetSlot(BestTimeRecord& slot, int32_t tiles) {
     slot.tiles = tiles;
     slot.bestTime = kNoBestTime;
     // Built, then moved in: GCC 12 warns falsely (-Wrestrict) on assigning a string_view in place.

@@ -15,11 +15,11 @@ void GameClock::start() {
     m_elapsed = 0;
 }
 
-void GameClock::pause() {
-    if (gameOn()) m_state = State::Paused;
+void GameClock::takeBreak() {
+    if (gameOn()) m_state = State::OnBreak;
 }
 
-bool GameClock::restore() {
+bool GameClock::endBreak() {
     if (!gameOn()) return false;
     m_state = State::Running;
     m_startTime = m_timeOfDay();

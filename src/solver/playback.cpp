@@ -16,13 +16,13 @@ Playback::SolveStep Playback::solve(const Board& board) {
         m_state = State::Playing;
         return SolveStep::Began;
     case State::Playing:
-        m_state = State::Paused;
-        return SolveStep::Paused;
-    case State::Paused:
+        m_state = State::Held;
+        return SolveStep::Held;
+    case State::Held:
         break;
     }
     m_state = State::Playing;
-    return SolveStep::Resumed;
+    return SolveStep::Continued;
 }
 
 std::optional<Playback::Move> Playback::nextMove() {

@@ -11,16 +11,17 @@
 namespace quilmo {
 
 // A solve as the player sees it: the plan for the board, compacted, handed out one move per tick,
-// with Pause and Continue.
+// with Pause and Continue: Pause holds the playback, Continue goes on with it.
 //
-//   idle --solve--> playing --solve--> paused --solve--> playing
+//   idle --solve--> playing --solve--> held --solve--> playing
 //   playing --tick with no move left--> idle       any --abandon--> idle
 class Playback {
 public:
-    // The values are the game's solveState: 0 idle, 1 playing back, -1 paused.
-    enum class State : int32_t { Idle = 0, Playing = 1, Paused = -1 };
+    // The values are the game's solveState: 0 idle, 1 playing back, -1 held (the player pressed
+    // Pause).
+    enum class State : int32_t { Idle = 0, Playing = 1, Held = -1 };
     // What a press of Solve did.
-    enum class SolveStep { Began, Paused, Resumed };
+    enum class SolveStep { Began, Held, Continued };
 
     struct Move {
         Cell from;
@@ -36,7 +37,7 @@ public:
     int32_t solveState() const { return static_cast<int32_t>(m_state); }
 
     // Idle: plans the board's solution on a copy of it and compacts the plan; the first tick plays
-    // its first move. Playing: pauses. Paused: goes on with the next move.
+    // its first move. Playing: holds the playback. Held: goes on with the next move.
     SolveStep solve(const Board& board);
 
     // A tick while playing: the next move, to be played on the board, or nothing when every move

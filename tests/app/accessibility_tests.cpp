@@ -4,9 +4,9 @@
 
 #include "app_fixture.h"
 
+#include "app/best_times_dialog.h"
 #include "app/board_widget.h"
-#include "app/hs_form.h"
-#include "app/image_form.h"
+#include "app/picture_window.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -47,9 +47,9 @@ QStringList childNames(QObject* object) {
 
 class Accessibility : public AppTest {
 protected:
-    TForm1& startNumbers(int rows, int cols) {
+    MainWindow& startNumbers(int rows, int cols) {
         writeNumbersSettings(rows, cols, 0);
-        TForm1& f = start();
+        MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty());
         return f;
     }
@@ -57,9 +57,9 @@ protected:
 
 TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndRole) {
     writeBestTimes(9, 12, 25);
-    TForm1& f = startNumbers(3, 4);
+    MainWindow& f = startNumbers(3, 4);
 
-    QAccessibleInterface* speed = accessible(f.sltbar);
+    QAccessibleInterface* speed = accessible(speedSlider(f));
     ASSERT_NE(speed, nullptr);
     EXPECT_EQ(speed->role(), QAccessible::Slider);
     EXPECT_EQ(speed->text(QAccessible::Name), "Speed");
@@ -67,16 +67,16 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndRole) {
     ASSERT_NE(speed->valueInterface(), nullptr);
     EXPECT_EQ(speed->valueInterface()->currentValue().toInt(), 0);
 
-    QAccessibleInterface* board = accessible(f.im);
+    QAccessibleInterface* board = accessible(boardView(f));
     EXPECT_EQ(board->role(), QAccessible::Table);
     EXPECT_EQ(board->text(QAccessible::Name), "Board of 3 rows and 4 columns");
     EXPECT_TRUE(board->text(QAccessible::Description).contains("next to the gap"));
     EXPECT_TRUE(board->text(QAccessible::Description).contains("11 of 11 tiles in place"));
     dialogs.inputAnswers = {"5", "6"};
-    f.GridClick();
-    EXPECT_EQ(nameOf(f.im), "Board of 5 rows and 6 columns") << "the name follows the grid";
+    f.onGridTriggered();
+    EXPECT_EQ(nameOf(boardView(f)), "Board of 5 rows and 6 columns") << "the name follows the grid";
 
-    EXPECT_EQ(nameOf(f.clim), "Best Time is stored");
+    EXPECT_EQ(nameOf(label(f, "clim")), "Best Time is stored");
 
     // The scroll area round the board is no stop for Tab.
     auto* scroll = f.findChild<QScrollArea*>();
@@ -85,44 +85,45 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndRole) {
 }
 
 TEST_F(Accessibility, TheSolversLineIsOneText) {
-    TForm1& f = startNumbers(3, 3);
+    MainWindow& f = startNumbers(3, 3);
     f.mixTiles();
-    f.SolveClick();
-    f.mvtm->stop(); // the test plays the moves itself
+    f.onSolveTriggered();
+    playbackTimer(f)->stop(); // the test plays the moves itself
     const int length = f.solver().solutionLength();
     ASSERT_GT(length, 1);
-    f.mvtmTimer();
-    EXPECT_EQ(nameOf(f.soltL), QStringLiteral("1 out of %1 moves").arg(length));
-    f.mvtmTimer();
-    EXPECT_EQ(nameOf(f.soltL), QStringLiteral("2 out of %1 moves").arg(length));
+    f.onPlaybackTick();
+    EXPECT_EQ(nameOf(label(f, "soltL")), QStringLiteral("1 out of %1 moves").arg(length));
+    f.onPlaybackTick();
+    EXPECT_EQ(nameOf(label(f, "soltL")), QStringLiteral("2 out of %1 moves").arg(length));
     // The move counter on its own is not in the tree: it would read as a stray number.
-    const QStringList children = childNames(f.tml->parentWidget());
+    const QStringList children = childNames(startButton(f)->parentWidget());
     EXPECT_TRUE(children.contains("soltL"));
     EXPECT_TRUE(children.contains("tml"));
     EXPECT_FALSE(children.contains("solcL"));
-    QAccessibleInterface* client = accessible(f.tml->parentWidget());
-    EXPECT_EQ(client->indexOfChild(accessible(f.soltL)), children.indexOf("soltL"));
+    QAccessibleInterface* client = accessible(startButton(f)->parentWidget());
+    EXPECT_EQ(client->indexOfChild(accessible(label(f, "soltL"))), children.indexOf("soltL"));
     while (f.solveState() != 0)
-        f.mvtmTimer();
-    EXPECT_EQ(nameOf(f.soltL), QStringLiteral("solved in %1 moves").arg(length));
+        f.onPlaybackTick();
+    EXPECT_EQ(nameOf(label(f, "soltL")), QStringLiteral("solved in %1 moves").arg(length));
 }
 
 TEST_F(Accessibility, TheOtherWindowsAreADialogAndAWindow) {
-    ThsForm hsForm;
-    TImageForm imageForm;
-    hsForm.setWindowTitle("Best Time");
-    EXPECT_EQ(accessible(&hsForm)->role(), QAccessible::Dialog);
-    EXPECT_EQ(nameOf(&hsForm), "Best Time");
-    EXPECT_EQ(accessible(&imageForm)->role(), QAccessible::Window);
-    EXPECT_EQ(accessible(imageForm.im)->role(), QAccessible::Graphic);
+    BestTimesDialog bestTimesDialog;
+    PictureWindow pictureWindow;
+    bestTimesDialog.setWindowTitle("Best Time");
+    EXPECT_EQ(accessible(&bestTimesDialog)->role(), QAccessible::Dialog);
+    EXPECT_EQ(nameOf(&bestTimesDialog), "Best Time");
+    EXPECT_EQ(accessible(&pictureWindow)->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(control<ImageView>(pictureWindow, "im"))->role(), QAccessible::Graphic);
 }
 
 // In the edit look the tile-count cells are buttons that Tab reaches and Space or Enter presses;
 // in the view look they are plain text out of the Tab chain.
 TEST_F(Accessibility, TileCountCellsTakeTheKeyboardInTheEditLook) {
-    ThsForm form;
+    BestTimesDialog form;
     std::vector<int> pressed;
-    QObject::connect(&form, &ThsForm::tilesCellClicked, [&](int slot) { pressed.push_back(slot); });
+    QObject::connect(&form, &BestTimesDialog::rowClicked,
+                     [&](int slot) { pressed.push_back(slot); });
     form.setEditLook(true);
     for (int slot = 1; slot <= 3; ++slot) {
         QLabel* cell = form.cell(slot, 1);
@@ -133,15 +134,15 @@ TEST_F(Accessibility, TileCountCellsTakeTheKeyboardInTheEditLook) {
     // Tab goes from OK down the tile-count cells and round again.
     form.show();
     QApplication::setActiveWindow(&form);
-    form.okB->setFocus();
+    control<QPushButton>(form, "okB")->setFocus();
     std::vector<QWidget*> stops;
     for (int i = 0; i < 4; ++i) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(form.focusWidget(), &tab);
         stops.push_back(form.focusWidget());
     }
-    EXPECT_EQ(stops,
-              (std::vector<QWidget*>{form.cell(1, 1), form.cell(2, 1), form.cell(3, 1), form.okB}));
+    EXPECT_EQ(stops, (std::vector<QWidget*>{form.cell(1, 1), form.cell(2, 1), form.cell(3, 1),
+                                            control<QPushButton>(form, "okB")}));
 
     for (const int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -157,7 +158,7 @@ TEST_F(Accessibility, TileCountCellsTakeTheKeyboardInTheEditLook) {
     EXPECT_EQ(pressed.back(), 3) << "a screen reader's Press";
 
     form.setEditLook(false);
-    EXPECT_EQ(form.focusWidget(), form.okB);
+    EXPECT_EQ(form.focusWidget(), control<QPushButton>(form, "okB"));
     pressed.clear();
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
     QCoreApplication::sendEvent(form.cell(2, 1), &space);
@@ -167,14 +168,14 @@ TEST_F(Accessibility, TileCountCellsTakeTheKeyboardInTheEditLook) {
 }
 
 TEST_F(Accessibility, F10OpensTheMenus) {
-    TForm1& f = startNumbers(3, 3);
+    MainWindow& f = startNumbers(3, 3);
     auto* key = f.findChild<QAction*>("menuKey");
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->shortcut(), QKeySequence(Qt::Key_F10));
     f.show();
     key->trigger();
-    EXPECT_TRUE(f.Tools1->isVisible());
-    f.Tools1->close();
+    EXPECT_TRUE(menu(f, "Tools1")->isVisible());
+    menu(f, "Tools1")->close();
     f.hide();
 }
 
@@ -183,7 +184,7 @@ TEST_F(Accessibility, F10OpensTheMenus) {
 class Drop : public AppTest {
 protected:
     // Drags `urls` over the window and drops them there; true when the window took them.
-    bool dropOn(TForm1& f, const QList<QUrl>& urls, const QString& text = QString()) {
+    bool dropOn(MainWindow& f, const QList<QUrl>& urls, const QString& text = QString()) {
         QMimeData data;
         if (!urls.isEmpty()) data.setUrls(urls);
         if (!text.isEmpty()) data.setText(text);
@@ -209,9 +210,9 @@ protected:
 
 TEST_F(Drop, AGoodPictureDoesWhatImagesFileDoes) {
     writeNumbersSettings(3, 3, 0);
-    TForm1& f = start();
-    TImageForm imageForm;
-    f.setImageForm(&imageForm);
+    MainWindow& f = start();
+    PictureWindow pictureWindow;
+    f.setPictureWindow(&pictureWindow);
     f.mixTiles();
     for (const std::string& file :
          {writePicture("sea.JPG", 300, 200, "JPEG"), writePicture("hill.bmp", 200, 300, "BMP")}) {
@@ -220,17 +221,17 @@ TEST_F(Drop, AGoodPictureDoesWhatImagesFileDoes) {
         EXPECT_TRUE(dialogs.pictureDialogs.empty()) << "no dialog for a dropped file";
         EXPECT_EQ(f.imageName(), file);
         EXPECT_EQ(f.isJpeg(), file.ends_with(".JPG"));
-        EXPECT_TRUE(f.fromFile->isChecked());
-        EXPECT_FALSE(f.Numbers->isChecked());
-        EXPECT_EQ(f.titlel->text().toStdString(), file.substr(file.rfind('/') + 1));
-        EXPECT_FALSE(f.titlel->isHidden());
-        EXPECT_TRUE(f.ShowImage->isEnabled());
+        EXPECT_TRUE(action(f, "fromFile")->isChecked());
+        EXPECT_FALSE(action(f, "Numbers")->isChecked());
+        EXPECT_EQ(label(f, "titlel")->text().toStdString(), file.substr(file.rfind('/') + 1));
+        EXPECT_FALSE(label(f, "titlel")->isHidden());
+        EXPECT_TRUE(action(f, "ShowImage")->isEnabled());
         EXPECT_TRUE(isSolved(f.board()));
         EXPECT_NE(f.pictures().tileWidth, f.pictures().tileHeight) << "the picture's own tiles";
-        EXPECT_EQ(f.tml->text(), "Start");
+        EXPECT_EQ(startButton(f)->text(), "Start");
     }
     // The Show Image window closes first, as with Image's File.
-    f.ShowImageClick();
+    f.onShowImageTriggered();
     ASSERT_TRUE(f.imageShown());
     EXPECT_TRUE(dropOn(f, {url(path("sea.JPG"))}));
     EXPECT_FALSE(f.imageShown());
@@ -238,18 +239,19 @@ TEST_F(Drop, AGoodPictureDoesWhatImagesFileDoes) {
 
 TEST_F(Drop, APictureThatFailsGetsTheSameErrorAsImagesFile) {
     writeNumbersSettings(3, 3, 0);
-    TForm1& f = start();
+    MainWindow& f = start();
     writeFile("broken.jpg", "not a picture at all");
     EXPECT_TRUE(dropOn(f, {url(path("broken.jpg"))}));
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors[0].rfind("JPEG error #", 0), 0u) << dialogs.errors[0];
-    EXPECT_FALSE(f.fromFile->isChecked()) << "the source stays as it was, as with the dialog";
+    EXPECT_FALSE(action(f, "fromFile")->isChecked())
+        << "the source stays as it was, as with the dialog";
     EXPECT_EQ(f.imageName(), "");
 }
 
 TEST_F(Drop, AnythingElseIsRefusedWithNoChange) {
     writeNumbersSettings(3, 3, 0);
-    TForm1& f = start();
+    MainWindow& f = start();
     const std::string a = writePicture("a.bmp", 60, 40, "BMP");
     const std::string b = writePicture("b.bmp", 60, 40, "BMP");
     writeFile("notes.txt", "hello");
@@ -268,15 +270,15 @@ TEST_F(Drop, AnythingElseIsRefusedWithNoChange) {
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(dropOn(f, c.urls, c.text)) << c.what;
-        EXPECT_TRUE(f.Numbers->isChecked()) << c.what;
+        EXPECT_TRUE(action(f, "Numbers")->isChecked()) << c.what;
         EXPECT_TRUE(f.imageName().empty()) << c.what;
     }
     EXPECT_TRUE(dialogs.errors.empty());
 
     // During a solve Image's File cannot be chosen, and nothing can be dropped either.
     f.mixTiles();
-    f.SolveClick();
-    f.mvtm->stop();
+    f.onSolveTriggered();
+    playbackTimer(f)->stop();
     EXPECT_FALSE(dropOn(f, {url(a)}));
     EXPECT_EQ(f.solveState(), 1);
 }

@@ -14,7 +14,7 @@ QImage expectedShown(const Pictures& pictures, const Board& board) {
     return copy.shown;
 }
 
-QPoint cellCentre(const TForm1& f, int col, int row) {
+QPoint cellCentre(const MainWindow& f, int col, int row) {
     const int tw = f.pictures().tileWidth;
     const int th = f.pictures().tileHeight;
     return {(col - 1) * tw + tw / 2, (row - 1) * th + th / 2};
@@ -64,7 +64,7 @@ void AppTest::writeBestTimes(int tiles1, int tiles2, int tiles3) {
     writeFile("hs.dat", text);
 }
 
-TForm1& AppTest::start(uint32_t seed) {
+MainWindow& AppTest::start(uint32_t seed) {
     AppServices services;
     services.dialogs = &dialogs;
     services.seed = seed;
@@ -73,26 +73,26 @@ TForm1& AppTest::start(uint32_t seed) {
         return clockNow;
     };
     services.timeFormat = LongTimeFormat{}; // 24-hour, ":" and leading zeros
-    form = std::make_unique<TForm1>(services);
+    form = std::make_unique<MainWindow>(services);
     return *form;
 }
 
-void AppTest::tick(TForm1& f, double seconds) {
+void AppTest::tick(MainWindow& f, double seconds) {
     clockNow += seconds * kSecond;
-    f.tmTimer();
+    f.onClockTick();
 }
 
-void AppTest::oneMoveFromSolved(TForm1& f) {
+void AppTest::oneMoveFromSolved(MainWindow& f) {
     Board& b = f.board();
     resetBoard(b);
     moveTile(b, b.cols - 1, b.rows, b.cols, b.rows);
     f.redrawBoard();
 }
 
-void AppTest::finishingClick(TForm1& f) {
+void AppTest::finishingClick(MainWindow& f) {
     const Board& b = f.board();
     const QPoint centre = cellCentre(f, b.blankCol + 1, b.blankRow);
-    f.imMouseDown(Qt::LeftButton, {}, centre.x(), centre.y());
+    f.onBoardPressed(Qt::LeftButton, {}, centre.x(), centre.y());
 }
 
 } // namespace quilmo::test

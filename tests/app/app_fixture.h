@@ -3,6 +3,7 @@
 
 #include "app/dialogs.h"
 #include "app/main_window.h"
+#include "window_controls.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -64,7 +65,7 @@ constexpr double kSecond = 1.0 / 86400.0;
 QImage expectedShown(const Pictures& pictures, const Board& board);
 
 // Centre of a cell in the board image's (logical) coordinates.
-QPoint cellCentre(const TForm1& f, int col, int row);
+QPoint cellCentre(const MainWindow& f, int col, int row);
 
 // Runs each test in a fresh current directory, where the game looks for its files.
 class AppTest : public ::testing::Test {
@@ -84,14 +85,14 @@ protected:
     void writeBestTimes(int tiles1 = 9, int tiles2 = 16, int tiles3 = 25);
 
     // Starts the main window as the program does (hidden), with a fixed random seed.
-    TForm1& start(uint32_t seed = 1);
+    MainWindow& start(uint32_t seed = 1);
 
     // Moves the time of day on by `seconds` and lets the clock tick once.
-    void tick(TForm1& f, double seconds);
+    void tick(MainWindow& f, double seconds);
     // Leaves the board one move from solved: the tile left of the blank slid right.
-    static void oneMoveFromSolved(TForm1& f);
+    static void oneMoveFromSolved(MainWindow& f);
     // Clicks the tile that completes the picture of a board one move from solved.
-    static void finishingClick(TForm1& f);
+    static void finishingClick(MainWindow& f);
 
     QTemporaryDir dir;
     QString oldDir;
@@ -100,7 +101,7 @@ protected:
     double clockNow = 0.5;
     // Called at every reading of the time of day, before it is answered.
     std::function<void()> onClockRead;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace quilmo::test

@@ -4,8 +4,8 @@
 
 #include "app_fixture.h"
 
+#include "app/best_times_dialog.h"
 #include "app/board_widget.h"
-#include "app/hs_form.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -21,8 +21,8 @@
 namespace quilmo::test {
 namespace {
 
-QAccessibleInterface* boardOf(TForm1& f) {
-    return QAccessible::queryAccessibleInterface(f.im);
+QAccessibleInterface* boardOf(MainWindow& f) {
+    return QAccessible::queryAccessibleInterface(boardView(f));
 }
 
 QStringList cellNames(QAccessibleInterface* table) {
@@ -55,32 +55,32 @@ void listen(QAccessibleEvent* event) {
 
 class BoardAccessibility : public AppTest {
 protected:
-    TForm1& startNumbers(int rows, int cols) {
+    MainWindow& startNumbers(int rows, int cols) {
         writeNumbersSettings(rows, cols, 0);
-        TForm1& f = start();
+        MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty());
         return f;
     }
     // An assistive technology listening: every event of the board is written down.
-    void startListening(TForm1& f) {
+    void startListening(MainWindow& f) {
         g_table = boardOf(f);
         g_heard = &heard;
-        f.im->listening = [] { return true; };
-        f.im->tell = listen;
+        boardView(f)->listening = [] { return true; };
+        boardView(f)->tell = listen;
     }
     void TearDown() override {
         g_heard = nullptr;
         g_table = nullptr;
         form.reset();
-        hsForm.reset();
+        bestTimesDialog.reset();
         AppTest::TearDown();
     }
     std::vector<Heard> heard;
-    std::unique_ptr<ThsForm> hsForm;
+    std::unique_ptr<BestTimesDialog> bestTimesDialog;
 };
 
 TEST_F(BoardAccessibility, ATableOfCellsNamedByWhatTheyHold) {
-    TForm1& f = startNumbers(3, 4);
+    MainWindow& f = startNumbers(3, 4);
     QAccessibleInterface* table = boardOf(f);
     ASSERT_EQ(table->role(), QAccessible::Table);
     QAccessibleTableInterface* grid = table->tableInterface();
@@ -121,18 +121,18 @@ TEST_F(BoardAccessibility, ATableOfCellsNamedByWhatTheyHold) {
 
     // A new grid: the table follows it.
     dialogs.inputAnswers = {"2", "2"};
-    f.GridClick();
+    f.onGridTriggered();
     EXPECT_EQ(cellNames(table), (QStringList{"1, in place", "2, in place", "3, in place", "Gap"}));
     EXPECT_EQ(grid->cellAt(2, 0), nullptr);
 }
 
 // The cell of the gap is the current cell while the board has the keyboard.
 TEST_F(BoardAccessibility, TheGapIsTheCurrentCell) {
-    TForm1& f = startNumbers(3, 3);
+    MainWindow& f = startNumbers(3, 3);
     f.mixTiles();
     f.show();
     QApplication::setActiveWindow(&f);
-    f.im->setFocus();
+    boardView(f)->setFocus();
     QCoreApplication::processEvents();
     QAccessibleInterface* table = boardOf(f);
     QAccessibleInterface* current = table->focusChild();
@@ -141,14 +141,14 @@ TEST_F(BoardAccessibility, TheGapIsTheCurrentCell) {
     EXPECT_TRUE(current->state().focused);
     EXPECT_EQ(current->tableCellInterface()->rowIndex(), f.board().blankRow - 1);
     EXPECT_EQ(current->tableCellInterface()->columnIndex(), f.board().blankCol - 1);
-    f.sltbar->setFocus();
+    speedSlider(f)->setFocus();
     EXPECT_EQ(table->focusChild(), nullptr);
     f.hide();
 }
 
 // Press is offered by exactly the cells next to the gap, and moves the tile as a click does.
 TEST_F(BoardAccessibility, PressOnACellNextToTheGapIsAClick) {
-    TForm1& f = startNumbers(4, 4);
+    MainWindow& f = startNumbers(4, 4);
     f.mixTiles();
     QAccessibleTableInterface* grid = boardOf(f)->tableInterface();
     const Board before = f.board();
@@ -179,22 +179,22 @@ TEST_F(BoardAccessibility, PressOnACellNextToTheGapIsAClick) {
     EXPECT_EQ(f.board().blankCol, before.blankCol) << "the press runs from the event loop";
     QCoreApplication::processEvents();
     const Board pressed = f.board();
-    const QImage pressedPicture = f.im->picture().copy();
+    const QImage pressedPicture = boardView(f)->picture().copy();
     EXPECT_EQ(pressed.blankCol, tile.col);
     f.board() = before;
     f.redrawBoard();
     const QPoint at = cellCentre(f, tile.col, tile.row);
-    f.imMouseDown(Qt::LeftButton, {}, at.x(), at.y());
+    f.onBoardPressed(Qt::LeftButton, {}, at.x(), at.y());
     EXPECT_EQ(std::memcmp(f.board().cells, pressed.cells, sizeof pressed.cells), 0);
-    EXPECT_EQ(f.im->picture(), pressedPicture);
+    EXPECT_EQ(boardView(f)->picture(), pressedPicture);
 }
 
 // Press does nothing where a click does nothing: during a solve and on the finished look.
 TEST_F(BoardAccessibility, PressIsIgnoredWhereAClickIs) {
     writeBestTimes(9, 4, 25);
-    TForm1& f = startNumbers(2, 2);
-    hsForm = std::make_unique<ThsForm>();
-    f.setHsForm(hsForm.get());
+    MainWindow& f = startNumbers(2, 2);
+    bestTimesDialog = std::make_unique<BestTimesDialog>();
+    f.setBestTimesDialog(bestTimesDialog.get());
     QAccessibleTableInterface* grid = boardOf(f)->tableInterface();
     auto pressNextToGap = [&] {
         const Board& b = f.board();
@@ -206,17 +206,17 @@ TEST_F(BoardAccessibility, PressIsIgnoredWhereAClickIs) {
     };
 
     f.mixTiles();
-    f.SolveClick();
-    f.mvtm->stop();
+    f.onSolveTriggered();
+    playbackTimer(f)->stop();
     if (f.solveState() == 1) {
         const Board before = f.board();
         pressNextToGap();
         EXPECT_EQ(std::memcmp(f.board().cells, before.cells, sizeof before.cells), 0);
     }
-    f.newClick();
+    f.onNewTriggered();
 
     // A timed game finished by a press: the whole finish, and then no more moves.
-    f.tml->click();
+    startButton(f)->click();
     Board& b = f.board();
     resetBoard(b);
     moveTile(b, 1, 2, 2, 2);
@@ -239,10 +239,10 @@ TEST_F(BoardAccessibility, PressIsIgnoredWhereAClickIs) {
 // move and, with the keyboard on the board, the gap as the new current cell. A solve's moves are
 // not spoken one by one; nothing at all is sent while nobody listens.
 TEST_F(BoardAccessibility, AMoveIsSpokenAndAPlaybackIsNot) {
-    TForm1& f = startNumbers(3, 3);
+    MainWindow& f = startNumbers(3, 3);
     f.show();
     QApplication::setActiveWindow(&f);
-    f.im->setFocus();
+    boardView(f)->setFocus();
     QCoreApplication::processEvents();
     Board& b = f.board();
     resetBoard(b);
@@ -252,15 +252,15 @@ TEST_F(BoardAccessibility, AMoveIsSpokenAndAPlaybackIsNot) {
     // Nobody listening: the move is made, nothing is sent.
     g_table = boardOf(f);
     g_heard = &heard;
-    f.im->tell = listen;
+    boardView(f)->tell = listen;
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier); // 5 slides down
-    QCoreApplication::sendEvent(f.im, &up);
+    QCoreApplication::sendEvent(boardView(f), &up);
     EXPECT_EQ(b.blankRow, 2);
     EXPECT_TRUE(heard.empty());
 
     startListening(f);
     QKeyEvent back(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier); // 5 slides back up
-    QCoreApplication::sendEvent(f.im, &back);
+    QCoreApplication::sendEvent(boardView(f), &back);
     ASSERT_EQ(b.blankRow, 3);
     auto has = [&](QAccessible::Event type, int row, int col) {
         for (const Heard& h : heard)
@@ -280,12 +280,12 @@ TEST_F(BoardAccessibility, AMoveIsSpokenAndAPlaybackIsNot) {
 
     // A solve: one update as it begins and one at its end, none for each move.
     f.mixTiles();
-    f.SolveClick();
-    f.mvtm->stop();
+    f.onSolveTriggered();
+    playbackTimer(f)->stop();
     heard.clear();
     int moves = 0;
     while (f.solveState() == 1 && moves < 5) {
-        f.mvtmTimer();
+        f.onPlaybackTick();
         ++moves;
     }
     ASSERT_GT(moves, 0);

@@ -2,7 +2,7 @@
 #include "app_fixture.h"
 
 #include "app/board_widget.h"
-#include "app/image_form.h"
+#include "app/picture_window.h"
 #include "picture/pictures.h"
 
 #include <QAction>
@@ -20,18 +20,18 @@ namespace {
 
 class BoardView : public AppTest {
 protected:
-    TForm1& startNumbers(int rows, int cols, int speed = 0) {
+    MainWindow& startNumbers(int rows, int cols, int speed = 0) {
         writeNumbersSettings(rows, cols, speed);
-        TForm1& f = start();
+        MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty());
         return f;
     }
 };
 
 TEST_F(BoardView, FitsTheWindowAroundTheNumberedPicture) {
-    TForm1& f = startNumbers(4, 4);
+    MainWindow& f = startNumbers(4, 4);
     EXPECT_EQ(f.pictures().shown.size(), QSize(200, 200));
-    EXPECT_EQ(f.im->geometry(), QRect(30, 30, 200, 200));
+    EXPECT_EQ(boardView(f)->geometry(), QRect(30, 30, 200, 200));
     // 260 x 260 of client area, widened to the least outer width of 400.
     EXPECT_EQ(f.frameGeometry().width(), 400);
     EXPECT_EQ(f.clientSize(), QSize(400 - (f.frameGeometry().width() - f.width()), 260));
@@ -40,7 +40,7 @@ TEST_F(BoardView, FitsTheWindowAroundTheNumberedPicture) {
 }
 
 TEST_F(BoardView, OnceFramedTheWindowIsFittedWithItsFrame) {
-    TForm1& f = startNumbers(4, 4);
+    MainWindow& f = startNumbers(4, 4);
     f.show();
     QElapsedTimer clock;
     clock.start();
@@ -56,7 +56,7 @@ TEST_F(BoardView, OnceFramedTheWindowIsFittedWithItsFrame) {
 }
 
 TEST_F(BoardView, ATallGridIsHeldAtTheScreenAndScrolls) {
-    TForm1& f = startNumbers(30, 2);
+    MainWindow& f = startNumbers(30, 2);
     const QRect screen = f.screen()->availableGeometry();
     EXPECT_EQ(f.pictures().shown.size(), QSize(100, 1500));
     EXPECT_EQ(f.frameGeometry().height(), screen.height());
@@ -87,12 +87,12 @@ TEST_F(BoardView, ClicksMoveOnlyTilesBesideTheBlank) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TForm1& f = startNumbers(4, 4);
+        MainWindow& f = startNumbers(4, 4);
         const Board before = f.board();
         const QImage shownBefore = f.pictures().shown.copy();
         const int32_t tile = before.at(c.row, c.col);
         const QPoint p = cellCentre(f, c.col, c.row);
-        f.imMouseDown(c.button, {}, p.x(), p.y());
+        f.onBoardPressed(c.button, {}, p.x(), p.y());
         if (c.moves) {
             EXPECT_EQ(f.board().at(4, 4), tile);
             EXPECT_EQ(f.board().at(c.row, c.col), 0);
@@ -106,11 +106,11 @@ TEST_F(BoardView, ClicksMoveOnlyTilesBesideTheBlank) {
 }
 
 TEST_F(BoardView, AGridLinePixelBelongsToItsCell) {
-    TForm1& f = startNumbers(4, 4);
+    MainWindow& f = startNumbers(4, 4);
     // x = 149 is the last pixel column of column 3 (a line pixel); x = 150 is column 4.
-    f.imMouseDown(Qt::LeftButton, {}, 150, 160);
+    f.onBoardPressed(Qt::LeftButton, {}, 150, 160);
     EXPECT_EQ(f.board().blankCol, 4) << "the blank itself";
-    f.imMouseDown(Qt::LeftButton, {}, 149, 199);
+    f.onBoardPressed(Qt::LeftButton, {}, 149, 199);
     EXPECT_EQ(f.board().blankCol, 3);
     EXPECT_EQ(f.board().at(4, 4), 15);
 }
@@ -118,9 +118,9 @@ TEST_F(BoardView, AGridLinePixelBelongsToItsCell) {
 TEST_F(BoardView, SlidesLeaveThePictureAsARedrawWouldDrawIt) {
     for (int speed : {0, 1, 10, 33}) {
         SCOPED_TRACE(speed);
-        TForm1& f = startNumbers(3, 4, speed);
-        f.sltbar->setValue(0); // no pauses in the test
-        f.sltbar->setValue(speed);
+        MainWindow& f = startNumbers(3, 4, speed);
+        speedSlider(f)->setValue(0); // no pauses in the test
+        speedSlider(f)->setValue(speed);
         Board& b = f.board();
         RandomEngine random(11);
         // A walk of clicks in every direction.
@@ -130,22 +130,22 @@ TEST_F(BoardView, SlidesLeaveThePictureAsARedrawWouldDrawIt) {
             int row = b.blankRow + (draw == 0 ? -1 : draw == 1 ? 1 : 0);
             if (col < 1 || col > b.cols || row < 1 || row > b.rows) continue;
             const QPoint p = cellCentre(f, col, row);
-            f.imMouseDown(Qt::LeftButton, {}, p.x(), p.y());
+            f.onBoardPressed(Qt::LeftButton, {}, p.x(), p.y());
             ASSERT_EQ(b.at(b.blankRow, b.blankCol), 0);
             ASSERT_EQ(b.blankCol, col);
             ASSERT_EQ(f.pictures().shown, expectedShown(f.pictures(), b)) << "after click " << i;
-            ASSERT_EQ(f.im->picture(), f.pictures().shown) << "the board image shows it";
+            ASSERT_EQ(boardView(f)->picture(), f.pictures().shown) << "the board image shows it";
         }
         if (speed == 0) break; // the other speeds only add frames; one sweep of them is enough
     }
 }
 
 TEST_F(BoardView, CursorIsAHandOnlyOverMovableTiles) {
-    TForm1& f = startNumbers(4, 4);
+    MainWindow& f = startNumbers(4, 4);
     auto cursorAt = [&](int col, int row) {
         const QPoint p = cellCentre(f, col, row);
-        f.imMouseMove({}, p.x(), p.y());
-        return f.im->cursor().shape();
+        f.onBoardHovered({}, p.x(), p.y());
+        return boardView(f)->cursor().shape();
     };
     EXPECT_EQ(cursorAt(3, 4), Qt::PointingHandCursor);
     EXPECT_EQ(cursorAt(4, 3), Qt::PointingHandCursor);
@@ -155,138 +155,138 @@ TEST_F(BoardView, CursorIsAHandOnlyOverMovableTiles) {
 }
 
 TEST_F(BoardView, SpeedBarSetsFramesAndPause) {
-    TForm1& f = startNumbers(4, 4, 10);
-    f.sltbar->setValue(0);
+    MainWindow& f = startNumbers(4, 4, 10);
+    speedSlider(f)->setValue(0);
     EXPECT_EQ(f.slideSteps(), 3);
     EXPECT_EQ(f.slideDelay(), 0);
-    f.sltbar->setValue(7);
+    speedSlider(f)->setValue(7);
     EXPECT_EQ(f.slideSteps(), 21);
     EXPECT_EQ(f.slideDelay(), 1);
 }
 
 TEST_F(BoardView, MixRedrawsTheWholeBoard) {
-    TForm1& f = startNumbers(5, 6);
+    MainWindow& f = startNumbers(5, 6);
     f.mixTiles();
     EXPECT_FALSE(isSolved(f.board()));
     EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), f.board()));
-    EXPECT_EQ(f.im->picture(), f.pictures().shown);
+    EXPECT_EQ(boardView(f)->picture(), f.pictures().shown);
 }
 
 TEST_F(BoardView, FinishedLookTurnsLinesSilverAndStopsTheMouse) {
-    TForm1& f = startNumbers(4, 4);
+    MainWindow& f = startNumbers(4, 4);
     const QImage shown = f.pictures().shown.copy();
     f.drawFinishedLook();
     EXPECT_EQ(f.pictures().shown, shown) << "shown itself is not changed";
-    EXPECT_EQ(f.im->picture().pixel(0, 0), kSilver);
-    EXPECT_EQ(f.im->picture().pixel(175, 175), kSilver) << "the blank tile";
-    EXPECT_EQ(f.im->picture().pixel(10, 10), kTeal);
-    EXPECT_FALSE(f.im->isEnabled());
+    EXPECT_EQ(boardView(f)->picture().pixel(0, 0), kSilver);
+    EXPECT_EQ(boardView(f)->picture().pixel(175, 175), kSilver) << "the blank tile";
+    EXPECT_EQ(boardView(f)->picture().pixel(10, 10), kTeal);
+    EXPECT_FALSE(boardView(f)->isEnabled());
 }
 
 class ShowImageWindow : public AppTest {
 protected:
-    TForm1& startWithPicture(int w, int h) {
+    MainWindow& startWithPicture(int w, int h) {
         QImage photo(w, h, QImage::Format_RGB32);
         photo.fill(qRgb(20, 90, 160));
         const std::string file = path("photo.bmp");
         EXPECT_TRUE(photo.save(QString::fromStdString(file), "BMP"));
         writeFile("quilmo.dat", "file\r\n" + file + "\r\n3\r\n3\r\n10\r\n");
-        TForm1& f = start();
+        MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty());
-        imageForm = std::make_unique<TImageForm>();
-        f.setImageForm(imageForm.get());
+        pictureWindow = std::make_unique<PictureWindow>();
+        f.setPictureWindow(pictureWindow.get());
         return f;
     }
     void TearDown() override {
         form.reset();
-        imageForm.reset();
+        pictureWindow.reset();
         AppTest::TearDown();
     }
-    std::unique_ptr<TImageForm> imageForm;
+    std::unique_ptr<PictureWindow> pictureWindow;
 };
 
 TEST_F(ShowImageWindow, OpensBesideTheMainWindowWithTheWholePicture) {
-    TForm1& f = startWithPicture(200, 300); // portrait: a narrow main window leaves room
+    MainWindow& f = startWithPicture(200, 300); // portrait: a narrow main window leaves room
     f.show();
     QCoreApplication::processEvents();
     const QRect screen = f.screen()->availableGeometry();
     const int frameW = f.frameGeometry().width() - f.width();
-    f.ShowImageClick();
+    f.onShowImageTriggered();
     EXPECT_TRUE(f.imageShown());
-    EXPECT_TRUE(imageForm->isVisible());
-    EXPECT_EQ(imageForm->windowTitle(), "photo.bmp");
+    EXPECT_TRUE(pictureWindow->isVisible());
+    EXPECT_EQ(pictureWindow->windowTitle(), "photo.bmp");
     EXPECT_EQ(f.frameGeometry().left(), screen.left());
-    EXPECT_EQ(imageForm->frameGeometry().left() - screen.left(), f.frameGeometry().width());
-    EXPECT_EQ(imageForm->frameGeometry().top(), f.frameGeometry().top());
+    EXPECT_EQ(pictureWindow->frameGeometry().left() - screen.left(), f.frameGeometry().width());
+    EXPECT_EQ(pictureWindow->frameGeometry().top(), f.frameGeometry().top());
     const QSize src = f.pictures().source.size();
     const int room = screen.width() - f.frameGeometry().width() - frameW;
     ASSERT_GT(room, src.width()) << "this case wants the picture's own width";
-    EXPECT_EQ(imageForm->size(), src);
-    EXPECT_EQ(imageForm->im->size(), src);
+    EXPECT_EQ(pictureWindow->size(), src);
+    EXPECT_EQ(control<ImageView>(*pictureWindow, "im")->size(), src);
     // The picture in solved order, white bottom-right tile, no grid lines.
-    const QImage& shownThere = imageForm->im->picture();
+    const QImage& shownThere = control<ImageView>(*pictureWindow, "im")->picture();
     EXPECT_NE(shownThere.pixel(0, 0), kWhite);
     EXPECT_EQ(shownThere.pixel(shownThere.width() - 2, shownThere.height() - 2), kWhite);
 
     // A second Show Image does nothing.
-    imageForm->move(imageForm->x() + 5, imageForm->y());
-    const QPoint pos = imageForm->pos();
-    f.ShowImageClick();
-    EXPECT_EQ(imageForm->pos(), pos);
+    pictureWindow->move(pictureWindow->x() + 5, pictureWindow->y());
+    const QPoint pos = pictureWindow->pos();
+    f.onShowImageTriggered();
+    EXPECT_EQ(pictureWindow->pos(), pos);
 
     // Closing it centres the main window again.
     f.move(screen.left() + 3, screen.top());
-    imageForm->close();
+    pictureWindow->close();
     EXPECT_FALSE(f.imageShown());
-    EXPECT_FALSE(imageForm->isVisible());
+    EXPECT_FALSE(pictureWindow->isVisible());
     EXPECT_EQ(f.frameGeometry().left() - screen.left(),
               (screen.width() - f.frameGeometry().width()) / 2);
 
     // And it opens again.
-    f.ShowImageClick();
-    EXPECT_TRUE(imageForm->isVisible());
+    f.onShowImageTriggered();
+    EXPECT_TRUE(pictureWindow->isVisible());
 }
 
 TEST_F(ShowImageWindow, NothingInNumbersMode) {
     writeNumbersSettings(4, 4);
-    TForm1& f = start();
-    imageForm = std::make_unique<TImageForm>();
-    f.setImageForm(imageForm.get());
-    f.ShowImageClick();
+    MainWindow& f = start();
+    pictureWindow = std::make_unique<PictureWindow>();
+    f.setPictureWindow(pictureWindow.get());
+    f.onShowImageTriggered();
     EXPECT_FALSE(f.imageShown());
-    EXPECT_FALSE(imageForm->isVisible());
+    EXPECT_FALSE(pictureWindow->isVisible());
 }
 
 // However little room the main window leaves, the window takes exactly that room beside it.
 TEST_F(ShowImageWindow, LittleRoomIsStillTheRoomBesideTheMainWindow) {
-    TForm1& f = startWithPicture(600, 400);
+    MainWindow& f = startWithPicture(600, 400);
     f.show();
     QCoreApplication::processEvents();
     const QRect screen = f.screen()->availableGeometry();
     const QSize src = f.pictures().source.size();
     for (const int room : {120, 20}) {
         f.resize(screen.width() - room - (f.frameGeometry().width() - f.width()), f.height());
-        const int frameW = std::max(imageForm->frameGeometry().width() - imageForm->width(),
+        const int frameW = std::max(pictureWindow->frameGeometry().width() - pictureWindow->width(),
                                     f.frameGeometry().width() - f.width());
-        f.ShowImageClick();
+        f.onShowImageTriggered();
         const int w = room - frameW;
-        EXPECT_EQ(imageForm->width(), w) << room;
-        EXPECT_EQ(imageForm->height(), qRound(double(src.height()) / src.width() * w)) << room;
-        EXPECT_EQ(imageForm->frameGeometry().left() - screen.left(), f.frameGeometry().width())
+        EXPECT_EQ(pictureWindow->width(), w) << room;
+        EXPECT_EQ(pictureWindow->height(), qRound(double(src.height()) / src.width() * w)) << room;
+        EXPECT_EQ(pictureWindow->frameGeometry().left() - screen.left(), f.frameGeometry().width())
             << "beside the main window, not over it: " << room;
-        imageForm->close();
+        pictureWindow->close();
     }
 }
 
 TEST_F(ShowImageWindow, NoRoomStillGivesAUsableWindow) {
-    TForm1& f = startWithPicture(3000, 1000); // the main window takes the screen's width
+    MainWindow& f = startWithPicture(3000, 1000); // the main window takes the screen's width
     f.show();
     QCoreApplication::processEvents();
-    f.ShowImageClick();
-    EXPECT_GE(imageForm->width(), 100);
-    EXPECT_GT(imageForm->height(), 0);
+    f.onShowImageTriggered();
+    EXPECT_GE(pictureWindow->width(), 100);
+    EXPECT_GT(pictureWindow->height(), 0);
     const QRect screen = f.screen()->availableGeometry();
-    EXPECT_LE(imageForm->frameGeometry().right(), screen.right()) << "kept on the screen";
+    EXPECT_LE(pictureWindow->frameGeometry().right(), screen.right()) << "kept on the screen";
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/about_box.h"
-#include "app/hs_form.h"
+#include "app/best_times_dialog.h"
 #include "app/picture_dialog.h"
 #include "picture_fixtures.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,8 +24,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ bool sameRgb(const QColor& a, const QColor& b) {
 // ---- About box ----
 
 TEST(AboutBox, WindowAsDesigned) {
-    TAboutBox box;
+    AboutBox box;
     EXPECT_EQ(box.objectName(), "AboutBox");
     EXPECT_EQ(box.windowTitle(), "About");
     EXPECT_EQ(box.size(), QSize(171, 180));
@@ -92,17 +93,17 @@ TEST(AboutBox, WindowAsDesigned) {
 }
 
 TEST(AboutBox, ControlsAsDesigned) {
-    TAboutBox box;
-    ASSERT_EQ(box.findChild<QFrame*>("Panel1"), box.Panel1);
-    EXPECT_EQ(box.Panel1->geometry(), QRect(8, 8, 153, 129));
-    EXPECT_EQ(box.Panel1->frameShape(), QFrame::Box);
-    EXPECT_EQ(box.Panel1->frameShadow(), QFrame::Sunken);
+    AboutBox box;
+    ASSERT_EQ(box.findChild<QFrame*>("Panel1"), control<QFrame>(box, "Panel1"));
+    EXPECT_EQ(control<QFrame>(box, "Panel1")->geometry(), QRect(8, 8, 153, 129));
+    EXPECT_EQ(control<QFrame>(box, "Panel1")->frameShape(), QFrame::Box);
+    EXPECT_EQ(control<QFrame>(box, "Panel1")->frameShadow(), QFrame::Sunken);
 
-    ASSERT_EQ(box.findChild<QLabel*>("ProgramIcon"), box.ProgramIcon);
-    EXPECT_EQ(box.ProgramIcon->parentWidget(), box.Panel1);
-    EXPECT_EQ(box.ProgramIcon->geometry(), QRect(8, 8, 32, 32));
-    EXPECT_TRUE(box.ProgramIcon->hasScaledContents());
-    EXPECT_EQ(box.ProgramIcon->pixmap().size(), QSize(32, 32));
+    ASSERT_EQ(box.findChild<QLabel*>("ProgramIcon"), control<QLabel>(box, "ProgramIcon"));
+    EXPECT_EQ(control<QLabel>(box, "ProgramIcon")->parentWidget(), control<QFrame>(box, "Panel1"));
+    EXPECT_EQ(control<QLabel>(box, "ProgramIcon")->geometry(), QRect(8, 8, 32, 32));
+    EXPECT_TRUE(control<QLabel>(box, "ProgramIcon")->hasScaledContents());
+    EXPECT_EQ(control<QLabel>(box, "ProgramIcon")->pixmap().size(), QSize(32, 32));
 
     // Each label starts at its designed place, is at least its designed size, shows its whole
     // text and stays on the panel.
@@ -120,7 +121,7 @@ TEST(AboutBox, ControlsAsDesigned) {
     for (const Label& l : labels) {
         auto* label = box.findChild<QLabel*>(QString::fromLatin1(l.name));
         ASSERT_NE(label, nullptr) << l.name;
-        EXPECT_EQ(label->parentWidget(), box.Panel1) << l.name;
+        EXPECT_EQ(label->parentWidget(), control<QFrame>(box, "Panel1")) << l.name;
         EXPECT_EQ(label->text(), l.text) << l.name;
         EXPECT_EQ(label->pos(), l.design.topLeft()) << l.name;
         EXPECT_GE(label->width(), l.design.width()) << l.name;
@@ -131,23 +132,25 @@ TEST(AboutBox, ControlsAsDesigned) {
             EXPECT_LE(metrics.horizontalAdvance(line), label->width())
                 << l.name << " " << line.toStdString();
         EXPECT_LE(lines.size() * metrics.height(), label->height()) << l.name;
-        EXPECT_TRUE(box.Panel1->contentsRect().contains(label->geometry())) << l.name;
+        EXPECT_TRUE(control<QFrame>(box, "Panel1")->contentsRect().contains(label->geometry()))
+            << l.name;
     }
-    EXPECT_EQ(box.ProductName->font().pixelSize(), 13);
-    EXPECT_TRUE(box.ProductName->font().bold());
-    EXPECT_TRUE(sameRgb(box.ProductName->palette().color(QPalette::WindowText), Qt::blue));
-    EXPECT_EQ(box.Version->font().pixelSize(), 11);
-    EXPECT_TRUE(box.Comments->wordWrap());
+    EXPECT_EQ(control<QLabel>(box, "ProductName")->font().pixelSize(), 13);
+    EXPECT_TRUE(control<QLabel>(box, "ProductName")->font().bold());
+    EXPECT_TRUE(sameRgb(control<QLabel>(box, "ProductName")->palette().color(QPalette::WindowText),
+                        Qt::blue));
+    EXPECT_EQ(control<QLabel>(box, "Version")->font().pixelSize(), 11);
+    EXPECT_TRUE(control<QLabel>(box, "Comments")->wordWrap());
 
-    ASSERT_EQ(box.findChild<QPushButton*>("OKButton"), box.OKButton);
-    EXPECT_EQ(box.OKButton->parentWidget(), &box);
-    EXPECT_EQ(box.OKButton->geometry(), QRect(63, 148, 50, 25));
-    EXPECT_EQ(box.OKButton->text(), "OK");
-    EXPECT_TRUE(box.OKButton->isDefault());
+    ASSERT_EQ(box.findChild<QPushButton*>("OKButton"), control<QPushButton>(box, "OKButton"));
+    EXPECT_EQ(control<QPushButton>(box, "OKButton")->parentWidget(), &box);
+    EXPECT_EQ(control<QPushButton>(box, "OKButton")->geometry(), QRect(63, 148, 50, 25));
+    EXPECT_EQ(control<QPushButton>(box, "OKButton")->text(), "OK");
+    EXPECT_TRUE(control<QPushButton>(box, "OKButton")->isDefault());
 }
 
 TEST(AboutBox, IconIsAFiveByFiveGridOfThreeColoursWithTheCornerMissing) {
-    const QImage icon = TAboutBox::programIcon().pixmap(32, 32).toImage();
+    const QImage icon = AboutBox::programIcon().pixmap(32, 32).toImage();
     ASSERT_EQ(icon.size(), QSize(32, 32));
     const std::set<QRgb> palette = {qRgb(0, 0, 255), qRgb(128, 128, 128), qRgb(0, 0, 0)};
     // Centres of the 5 x 5 squares of 6 pixels, one pixel in from the edge.
@@ -176,7 +179,7 @@ TEST(AboutBox, IconIsAFiveByFiveGridOfThreeColoursWithTheCornerMissing) {
 }
 
 TEST(AboutBox, EscapeDoesNotCloseButEnterAndOkDo) {
-    TAboutBox box;
+    AboutBox box;
     box.showCentred();
     ASSERT_TRUE(box.isVisible());
     pressKey(&box, Qt::Key_Escape);
@@ -187,24 +190,25 @@ TEST(AboutBox, EscapeDoesNotCloseButEnterAndOkDo) {
 
     box.showCentred();
     ASSERT_TRUE(box.isVisible());
-    box.OKButton->click();
+    control<QPushButton>(box, "OKButton")->click();
     EXPECT_FALSE(box.isVisible());
     // Hidden, not gone: the next About shows the same box, unchanged.
     box.showCentred();
     EXPECT_TRUE(box.isVisible());
-    EXPECT_EQ(box.Version->text(), "Version 2.3");
+    EXPECT_EQ(control<QLabel>(box, "Version")->text(), "Version 2.3");
     box.close();
     EXPECT_FALSE(box.isVisible()) << "the close box still closes it";
 }
 
 TEST(AboutBox, NamesTheProjectVersion) {
-    TAboutBox box;
-    EXPECT_EQ(box.Version->text(), QStringLiteral("Version " QUILMO_PROJECT_VERSION));
+    AboutBox box;
+    EXPECT_EQ(control<QLabel>(box, "Version")->text(),
+              QStringLiteral("Version " QUILMO_PROJECT_VERSION));
 }
 
 TEST(AboutBox, CentredWhenShownAndOnlyRaisedWhenAlreadyOpen) {
     QWidget owner;
-    auto* box = new TAboutBox(&owner);
+    auto* box = new AboutBox(&owner);
     box->showCentred();
     const QPoint centre = centredOnScreen(box->frameGeometry().size());
     EXPECT_EQ(box->frameGeometry().topLeft(), centre);
@@ -213,13 +217,13 @@ TEST(AboutBox, CentredWhenShownAndOnlyRaisedWhenAlreadyOpen) {
     box->showCentred();
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->pos(), QPoint(5, 7)) << "a second About only brings it to the front";
-    EXPECT_EQ(owner.findChildren<TAboutBox*>().size(), 1);
+    EXPECT_EQ(owner.findChildren<AboutBox*>().size(), 1);
     int boxes = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<TAboutBox*>(w) && w->isVisible()) ++boxes;
+        if (qobject_cast<AboutBox*>(w) && w->isVisible()) ++boxes;
     EXPECT_EQ(boxes, 1);
 
-    box->OKButton->click();
+    control<QPushButton>(*box, "OKButton")->click();
     box->showCentred();
     EXPECT_EQ(box->frameGeometry().topLeft(), centre) << "centred again on the next showing";
 }
@@ -232,7 +236,7 @@ QString cellName(int slot, int column) {
 
 TEST(BestTimeDialog, WindowAsDesigned) {
     QWidget owner;
-    auto* form = new ThsForm(&owner);
+    auto* form = new BestTimesDialog(&owner);
     EXPECT_EQ(form->objectName(), "hsForm");
     EXPECT_EQ(form->windowTitle(), "Best Time");
     EXPECT_TRUE(form->isWindow());
@@ -263,7 +267,7 @@ TEST(BestTimeDialog, WindowAsDesigned) {
 }
 
 TEST(BestTimeDialog, HeadersButtonAndWarningAsDesigned) {
-    ThsForm form;
+    BestTimesDialog form;
     struct Header {
         const char* name;
         QRect geometry;
@@ -281,37 +285,43 @@ TEST(BestTimeDialog, HeadersButtonAndWarningAsDesigned) {
         EXPECT_TRUE(label->wordWrap()) << h.name;
     }
     // The first header wraps, and its two lines fit the designed height.
-    EXPECT_GT(form.gr01->heightForWidth(77), form.gr01->heightForWidth(1000));
-    EXPECT_LE(form.gr01->heightForWidth(77), form.gr01->height());
+    EXPECT_GT(control<QLabel>(form, "gr01")->heightForWidth(77),
+              control<QLabel>(form, "gr01")->heightForWidth(1000));
+    EXPECT_LE(control<QLabel>(form, "gr01")->heightForWidth(77),
+              control<QLabel>(form, "gr01")->height());
 
-    ASSERT_EQ(form.findChild<QPushButton*>("okB"), form.okB);
-    EXPECT_EQ(form.okB->geometry(), QRect(224, 200, 57, 25));
-    EXPECT_EQ(form.okB->text(), "OK");
+    ASSERT_EQ(form.findChild<QPushButton*>("okB"), control<QPushButton>(form, "okB"));
+    EXPECT_EQ(control<QPushButton>(form, "okB")->geometry(), QRect(224, 200, 57, 25));
+    EXPECT_EQ(control<QPushButton>(form, "okB")->text(), "OK");
     // The button is the only control that takes focus, so it is first in the tab order.
     for (QWidget* w : form.findChildren<QWidget*>()) {
         if (w->focusPolicy() & Qt::TabFocus) {
-            EXPECT_EQ(w, form.okB) << w->objectName().toStdString();
+            EXPECT_EQ(w, control<QPushButton>(form, "okB")) << w->objectName().toStdString();
         }
     }
 
-    ASSERT_EQ(form.findChild<QLabel*>("warningST"), form.warningST);
-    EXPECT_EQ(form.warningST->geometry(), QRect(24, 200, 449, 25));
-    EXPECT_EQ(form.warningST->text(), "Please click on a grid's tiles number to change it...");
-    EXPECT_TRUE(form.warningST->isHidden());
-    EXPECT_EQ(form.warningST->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(form.warningST->frameShape(), QFrame::Box);
-    EXPECT_EQ(form.warningST->font().pixelSize(), 13);
-    EXPECT_TRUE(form.warningST->font().bold());
-    EXPECT_TRUE(form.warningST->autoFillBackground());
-    EXPECT_TRUE(sameRgb(form.warningST->palette().color(QPalette::Window), kSilver));
-    EXPECT_TRUE(sameRgb(form.warningST->palette().color(QPalette::WindowText), kMaroon));
+    ASSERT_EQ(form.findChild<QLabel*>("warningST"), control<QLabel>(form, "warningST"));
+    EXPECT_EQ(control<QLabel>(form, "warningST")->geometry(), QRect(24, 200, 449, 25));
+    EXPECT_EQ(control<QLabel>(form, "warningST")->text(),
+              "Please click on a grid's tiles number to change it...");
+    EXPECT_TRUE(control<QLabel>(form, "warningST")->isHidden());
+    EXPECT_EQ(control<QLabel>(form, "warningST")->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(control<QLabel>(form, "warningST")->frameShape(), QFrame::Box);
+    EXPECT_EQ(control<QLabel>(form, "warningST")->font().pixelSize(), 13);
+    EXPECT_TRUE(control<QLabel>(form, "warningST")->font().bold());
+    EXPECT_TRUE(control<QLabel>(form, "warningST")->autoFillBackground());
+    EXPECT_TRUE(
+        sameRgb(control<QLabel>(form, "warningST")->palette().color(QPalette::Window), kSilver));
+    EXPECT_TRUE(sameRgb(control<QLabel>(form, "warningST")->palette().color(QPalette::WindowText),
+                        kMaroon));
     // Later siblings are drawn over earlier ones: the warning covers the button.
     const QObjectList stack = form.children();
-    EXPECT_GT(stack.indexOf(form.warningST), stack.indexOf(form.okB));
+    EXPECT_GT(stack.indexOf(control<QLabel>(form, "warningST")),
+              stack.indexOf(control<QPushButton>(form, "okB")));
 }
 
 TEST(BestTimeDialog, CellsAsDesigned) {
-    ThsForm form;
+    BestTimesDialog form;
     const int tops[] = {72, 112, 152};
     const int lefts[] = {24, 104, 184, 320};
     const int widths[] = {81, 81, 138, 138};
@@ -344,7 +354,7 @@ TEST(BestTimeDialog, CellsAsDesigned) {
 }
 
 TEST(BestTimeDialog, SetRowFillsOnlyItsRow) {
-    ThsForm form;
+    BestTimesDialog form;
     form.setRow(2, "16", "00:01:23", "Ann", "quick");
     const QString row2[] = {"16", "00:01:23", "Ann", "quick"};
     for (int column = 1; column <= 4; ++column) {
@@ -359,11 +369,11 @@ TEST(BestTimeDialog, SetRowFillsOnlyItsRow) {
 }
 
 TEST(BestTimeDialog, EditAndViewLooks) {
-    ThsForm form;
+    BestTimesDialog form;
     form.showInFront();
     for (const bool edit : {true, false, true, false}) {
         form.setEditLook(edit);
-        EXPECT_EQ(form.warningST->isVisible(), edit);
+        EXPECT_EQ(control<QLabel>(form, "warningST")->isVisible(), edit);
         for (int slot = 1; slot <= 3; ++slot) {
             QLabel* tiles = form.cell(slot, 1);
             EXPECT_TRUE(tiles->isEnabled()) << "tile-count cells are never disabled";
@@ -382,15 +392,15 @@ TEST(BestTimeDialog, EditAndViewLooks) {
     }
     form.setEditLook(true);
     form.hideWarning();
-    EXPECT_FALSE(form.warningST->isVisible());
+    EXPECT_FALSE(control<QLabel>(form, "warningST")->isVisible());
     EXPECT_FALSE(form.cell(1, 2)->isEnabled()) << "hiding the warning leaves the look";
 }
 
 TEST(BestTimeDialog, LeftPressOnATileCountCellReportsItsSlot) {
-    ThsForm form;
+    BestTimesDialog form;
     form.showInFront();
     std::vector<int> reported;
-    QObject::connect(&form, &ThsForm::tilesCellClicked,
+    QObject::connect(&form, &BestTimesDialog::rowClicked,
                      [&](int slot) { reported.push_back(slot); });
     struct Press {
         const char* cell;
@@ -415,7 +425,7 @@ TEST(BestTimeDialog, LeftPressOnATileCountCellReportsItsSlot) {
 }
 
 TEST(BestTimeDialog, CloseAsksTheHookAndStaysOpenOnFalse) {
-    ThsForm form;
+    BestTimesDialog form;
     form.showInFront();
     int asked = 0;
     bool allow = false;
@@ -423,7 +433,7 @@ TEST(BestTimeDialog, CloseAsksTheHookAndStaysOpenOnFalse) {
         ++asked;
         return allow;
     };
-    form.okB->click();
+    control<QPushButton>(form, "okB")->click();
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(form.isVisible()) << "a failed write keeps the dialog open";
     EXPECT_FALSE(form.close());
@@ -431,7 +441,7 @@ TEST(BestTimeDialog, CloseAsksTheHookAndStaysOpenOnFalse) {
     EXPECT_TRUE(form.isVisible());
 
     allow = true;
-    form.okB->click();
+    control<QPushButton>(form, "okB")->click();
     EXPECT_EQ(asked, 3);
     EXPECT_FALSE(form.isVisible());
 

@@ -18,26 +18,26 @@ class FocusFrame : public AppTest {};
 
 TEST_F(FocusFrame, ShowsOutsideThePictureAndLeavesItsPixelsAlone) {
     writeNumbersSettings(3, 4, 0);
-    TForm1& f = start();
+    MainWindow& f = start();
     f.mixTiles();
     f.show();
     QApplication::setActiveWindow(&f);
-    QWidget* client = f.im->parentWidget();
+    QWidget* client = boardView(f)->parentWidget();
     // A moment after it is first shown the window fits its size to its frame, once. On a slow run
     // (the sanitizers) that can fall between the two pictures, so they are taken again then.
     QImage without;
     QImage with;
     for (int take = 0; take < 2 && (take == 0 || with.size() != without.size()); ++take) {
-        f.sltbar->setFocus();
+        speedSlider(f)->setFocus();
         QCoreApplication::processEvents();
-        ASSERT_FALSE(f.im->hasFocus());
-        EXPECT_FALSE(f.im->focusFrame()->isVisible());
+        ASSERT_FALSE(boardView(f)->hasFocus());
+        EXPECT_FALSE(boardView(f)->focusFrame()->isVisible());
         without = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-        f.im->setFocus();
+        boardView(f)->setFocus();
         QCoreApplication::processEvents();
-        ASSERT_TRUE(f.im->hasFocus());
-        EXPECT_TRUE(f.im->focusFrame()->isVisible());
+        ASSERT_TRUE(boardView(f)->hasFocus());
+        EXPECT_TRUE(boardView(f)->focusFrame()->isVisible());
         with = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     ASSERT_EQ(with.size(), without.size());
@@ -47,18 +47,18 @@ TEST_F(FocusFrame, ShowsOutsideThePictureAndLeavesItsPixelsAlone) {
         return QRect(qRound(r.x() * ratio), qRound(r.y() * ratio), qRound(r.width() * ratio),
                      qRound(r.height() * ratio));
     };
-    const QRect picture = device(f.im->geometry());
+    const QRect picture = device(boardView(f)->geometry());
     EXPECT_EQ(with.copy(picture), without.copy(picture)) << "the picture is untouched";
 
     // The frame: kFrameWidth logical pixels wide, kFrameGap away from the picture, all of one
     // colour, with nothing blended at its edges; the gap between it and the picture stays white.
     const int gap = BoardWidget::kFrameGap;
     const int width = BoardWidget::kFrameWidth;
-    const QRect inner = device(f.im->geometry().adjusted(-gap, -gap, gap, gap));
-    const QRect outer =
-        device(f.im->geometry().adjusted(-gap - width, -gap - width, gap + width, gap + width));
+    const QRect inner = device(boardView(f)->geometry().adjusted(-gap, -gap, gap, gap));
+    const QRect outer = device(
+        boardView(f)->geometry().adjusted(-gap - width, -gap - width, gap + width, gap + width));
     const QRgb colour =
-        f.im->focusFrame()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        boardView(f)->focusFrame()->palette().color(QPalette::Active, QPalette::Highlight).rgb();
     int64_t ring = 0;
     int64_t wrong = 0;
     int64_t changedOutside = 0;
@@ -79,9 +79,9 @@ TEST_F(FocusFrame, ShowsOutsideThePictureAndLeavesItsPixelsAlone) {
     EXPECT_EQ(wrong, 0) << "a crisp frame of one colour round a white gap, at ratio " << ratio;
     EXPECT_EQ(changedOutside, 0);
 
-    f.sltbar->setFocus();
+    speedSlider(f)->setFocus();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(f.im->focusFrame()->isVisible()) << "the frame goes with the keyboard";
+    EXPECT_FALSE(boardView(f)->focusFrame()->isVisible()) << "the frame goes with the keyboard";
     f.hide();
 }
 

@@ -2,8 +2,8 @@
 #include "app_fixture.h"
 
 #include "app/about_box.h"
+#include "app/best_times_dialog.h"
 #include "app/board_widget.h"
-#include "app/hs_form.h"
 #include "scores/day_time.h"
 
 #include <QAction>
@@ -36,150 +36,150 @@ bool waitForTimeout(QTimer& timer, int deadlineMs) {
 
 class Game : public AppTest {
 protected:
-    TForm1& startGame(int rows, int cols) {
+    MainWindow& startGame(int rows, int cols) {
         writeNumbersSettings(rows, cols, 0);
-        TForm1& f = start();
+        MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty()) << (dialogs.errors.empty() ? "" : dialogs.errors[0]);
-        hsForm = std::make_unique<ThsForm>();
-        f.setHsForm(hsForm.get());
+        bestTimesDialog = std::make_unique<BestTimesDialog>();
+        f.setBestTimesDialog(bestTimesDialog.get());
         return f;
     }
 
     void TearDown() override {
         form.reset();
-        hsForm.reset();
+        bestTimesDialog.reset();
         AppTest::TearDown();
     }
 
-    std::unique_ptr<ThsForm> hsForm;
+    std::unique_ptr<BestTimesDialog> bestTimesDialog;
 };
 
 TEST_F(Game, StartMixesAndTheButtonShowsTheClock) {
-    TForm1& f = startGame(4, 4);
-    f.tml->click();
+    MainWindow& f = startGame(4, 4);
+    startButton(f)->click();
     EXPECT_TRUE(f.gameOn());
     EXPECT_FALSE(isSolved(f.board()));
-    EXPECT_EQ(f.tml->text(), "00:00");
-    EXPECT_TRUE(f.tm->isActive());
+    EXPECT_EQ(startButton(f)->text(), "00:00");
+    EXPECT_TRUE(clockTimer(f)->isActive());
     tick(f, 1);
-    EXPECT_EQ(f.tml->text(), "00:01");
+    EXPECT_EQ(startButton(f)->text(), "00:01");
     tick(f, 3600 + 120 + 2); // late ticks are made up in full
-    EXPECT_EQ(f.tml->text(), "02:03");
+    EXPECT_EQ(startButton(f)->text(), "02:03");
 }
 
 // A tick adds the time since the previous tick's last reading and shows whole seconds, so it must
 // never come less than a full second after that reading: each tick arms the next one, once, after
 // its own last reading. Driven by the real timer, with the time of day injected.
 TEST_F(Game, EachTickArmsTheNextOneAFullSecondAfterItsLastReading) {
-    TForm1& f = startGame(3, 3);
-    f.tml->click();
-    EXPECT_TRUE(f.tm->isSingleShot());
-    EXPECT_EQ(f.tm->timerType(), Qt::PreciseTimer);
-    EXPECT_EQ(f.tm->interval(), 1000);
-    ASSERT_TRUE(f.tm->isActive()) << "Start arms the first tick";
+    MainWindow& f = startGame(3, 3);
+    startButton(f)->click();
+    EXPECT_TRUE(clockTimer(f)->isSingleShot());
+    EXPECT_EQ(clockTimer(f)->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(clockTimer(f)->interval(), 1000);
+    ASSERT_TRUE(clockTimer(f)->isActive()) << "Start arms the first tick";
 
     std::vector<bool> armedAtReading;
-    onClockRead = [&] { armedAtReading.push_back(f.tm->isActive()); };
+    onClockRead = [&] { armedAtReading.push_back(clockTimer(f)->isActive()); };
     clockNow += 1 * kSecond;
-    ASSERT_TRUE(waitForTimeout(*f.tm, 5000));
+    ASSERT_TRUE(waitForTimeout(*clockTimer(f), 5000));
     EXPECT_EQ(armedAtReading, (std::vector<bool>{false, false}))
         << "the next tick is armed only after the tick's last reading";
-    EXPECT_TRUE(f.tm->isActive()) << "and it is armed";
-    EXPECT_EQ(f.tml->text(), "00:01");
+    EXPECT_TRUE(clockTimer(f)->isActive()) << "and it is armed";
+    EXPECT_EQ(startButton(f)->text(), "00:01");
     onClockRead = nullptr;
 }
 
 TEST_F(Game, StartDuringAGamePausesAndARestoreGoesOn) {
-    TForm1& f = startGame(3, 3);
+    MainWindow& f = startGame(3, 3);
     f.show();
-    f.tml->click();
+    startButton(f)->click();
     tick(f, 5);
-    f.tml->click(); // pause
-    EXPECT_FALSE(f.tm->isActive());
+    startButton(f)->click(); // pause
+    EXPECT_FALSE(clockTimer(f)->isActive());
     EXPECT_TRUE(f.gameOn());
     EXPECT_TRUE(f.isMinimized());
-    EXPECT_EQ(f.tml->text(), "00:05");
+    EXPECT_EQ(startButton(f)->text(), "00:05");
     clockNow += 600 * kSecond; // ten minutes away: not counted
     f.showNormal();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(f.tm->isActive());
+    EXPECT_TRUE(clockTimer(f)->isActive());
     tick(f, 1);
-    EXPECT_EQ(f.tml->text(), "00:06");
+    EXPECT_EQ(startButton(f)->text(), "00:06");
     f.hide();
 }
 
 // A pause sends the whole program to the task bar; restoring the main window brings back the
 // windows that went with it, and only those.
 TEST_F(Game, ARestoreBringsBackTheWindowsAPauseMinimised) {
-    TForm1& f = startGame(3, 3);
+    MainWindow& f = startGame(3, 3);
     f.show();
-    f.ShowHighScores1Click();
-    ASSERT_TRUE(hsForm->isVisible());
+    f.onShowBestTimeTriggered();
+    ASSERT_TRUE(bestTimesDialog->isVisible());
     QWidget other;
     other.show();
     other.showMinimized(); // minimised by the player before the pause
     QCoreApplication::processEvents();
-    f.tml->click();
-    f.tml->click(); // pause
+    startButton(f)->click();
+    startButton(f)->click(); // pause
     QCoreApplication::processEvents();
     EXPECT_TRUE(f.isMinimized());
-    EXPECT_TRUE(hsForm->isMinimized());
+    EXPECT_TRUE(bestTimesDialog->isMinimized());
     f.showNormal();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(hsForm->isMinimized());
-    EXPECT_TRUE(hsForm->isVisible());
+    EXPECT_FALSE(bestTimesDialog->isMinimized());
+    EXPECT_TRUE(bestTimesDialog->isVisible());
     EXPECT_TRUE(other.isMinimized()) << "a window the pause did not minimise stays as it was";
-    EXPECT_TRUE(f.tm->isActive());
+    EXPECT_TRUE(clockTimer(f)->isActive());
 
     // A window closed while the program was away stays closed.
-    f.tml->click(); // pause again
+    startButton(f)->click(); // pause again
     QCoreApplication::processEvents();
-    ASSERT_TRUE(hsForm->isMinimized());
-    hsForm->close();
+    ASSERT_TRUE(bestTimesDialog->isMinimized());
+    bestTimesDialog->close();
     f.showNormal();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(hsForm->isVisible());
+    EXPECT_FALSE(bestTimesDialog->isVisible());
     f.hide();
 }
 
 TEST_F(Game, ARestoreWithoutAGameChangesNothing) {
-    TForm1& f = startGame(3, 3);
+    MainWindow& f = startGame(3, 3);
     f.show();
     f.showMinimized();
     QCoreApplication::processEvents();
     f.showNormal();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(f.tm->isActive());
-    EXPECT_EQ(f.tml->text(), "Start");
+    EXPECT_FALSE(clockTimer(f)->isActive());
+    EXPECT_EQ(startButton(f)->text(), "Start");
     f.hide();
 }
 
 TEST_F(Game, AGamePastMidnightKeepsCounting) {
-    TForm1& f = startGame(3, 3);
+    MainWindow& f = startGame(3, 3);
     clockNow = 1.0 - 2 * kSecond;
-    f.tml->click();
+    startButton(f)->click();
     clockNow = 1 * kSecond; // the clock went round
-    f.tmTimer();
-    EXPECT_EQ(f.tml->text(), "00:03");
+    f.onClockTick();
+    EXPECT_EQ(startButton(f)->text(), "00:03");
 }
 
 TEST_F(Game, SolveEndsATimedGameWithoutAResult) {
-    TForm1& f = startGame(3, 3);
-    f.tml->click();
-    f.SolveClick();
+    MainWindow& f = startGame(3, 3);
+    startButton(f)->click();
+    f.onSolveTriggered();
     EXPECT_FALSE(f.gameOn());
-    EXPECT_FALSE(f.tm->isActive());
-    EXPECT_TRUE(f.tml->isHidden());
-    f.mvtm->stop();
+    EXPECT_FALSE(clockTimer(f)->isActive());
+    EXPECT_TRUE(startButton(f)->isHidden());
+    playbackTimer(f)->stop();
     while (f.solveState() != 0)
-        f.mvtmTimer();
+        f.onPlaybackTick();
     EXPECT_TRUE(dialogs.messages.empty()) << "no finish message";
 }
 
 TEST_F(Game, ANewBestTimeAsksForANameAndWritesTheFile) {
     writeBestTimes(9, 4, 25); // slot 2 holds the 2 x 2 grid, no best time yet
-    TForm1& f = startGame(2, 2);
-    f.tml->click();
+    MainWindow& f = startGame(2, 2);
+    startButton(f)->click();
     oneMoveFromSolved(f);
     tick(f, 42.4);
     dialogs.inputAnswers = {"Ann"}; // the comment box is cancelled: "-"
@@ -192,22 +192,22 @@ TEST_F(Game, ANewBestTimeAsksForANameAndWritesTheFile) {
     EXPECT_EQ(readFile("hs.dat"), "9\r\n23:59:59\r\n-\r\n-\r\n"
                                   "4\r\n00:00:42\r\nAnn\r\n-\r\n"
                                   "25\r\n23:59:59\r\n-\r\n-\r\n");
-    EXPECT_TRUE(hsForm->isVisible());
+    EXPECT_TRUE(bestTimesDialog->isVisible());
     EXPECT_FALSE(f.gameOn());
-    EXPECT_FALSE(f.tm->isActive());
-    EXPECT_FALSE(f.tml->isEnabled());
-    EXPECT_EQ(f.tml->text(), "00:42");
-    EXPECT_FALSE(f.im->isEnabled());
-    EXPECT_FALSE(f.Mix->isEnabled());
-    EXPECT_FALSE(f.Solve->isEnabled());
+    EXPECT_FALSE(clockTimer(f)->isActive());
+    EXPECT_FALSE(startButton(f)->isEnabled());
+    EXPECT_EQ(startButton(f)->text(), "00:42");
+    EXPECT_FALSE(boardView(f)->isEnabled());
+    EXPECT_FALSE(action(f, "Mix")->isEnabled());
+    EXPECT_FALSE(action(f, "Solve")->isEnabled());
     EXPECT_NEAR(f.bestTimes()[1].bestTime, 42.4 * kSecond, 1e-9) << "kept at full precision";
 }
 
 TEST_F(Game, NoSlotForTheGridIsAPlainWellDone) {
     writeBestTimes(16, 25, 36);
-    TForm1& f = startGame(3, 3);
+    MainWindow& f = startGame(3, 3);
     const std::string before = readFile("hs.dat");
-    f.tml->click();
+    startButton(f)->click();
     oneMoveFromSolved(f);
     tick(f, 3723); // 1:02:03
     finishingClick(f);
@@ -221,8 +221,8 @@ TEST_F(Game, TheLastMatchingSlotIsComparedAndAnEqualTimeIsABest) {
     writeFile("hs.dat", "9\r\n00:00:10\r\nA\r\nx\r\n"
                         "16\r\n23:59:59\r\n-\r\n-\r\n"
                         "9\r\n00:00:10\r\nB\r\ny\r\n");
-    TForm1& f = startGame(3, 3);
-    f.tml->click();
+    MainWindow& f = startGame(3, 3);
+    startButton(f)->click();
     oneMoveFromSolved(f);
     tick(f, 10);
     dialogs.inputAnswers = {"C\x1a\r\nD", "ok"};
@@ -236,8 +236,8 @@ TEST_F(Game, TheLastMatchingSlotIsComparedAndAnEqualTimeIsABest) {
 
 TEST_F(Game, ASlowerTimeIsNoBest) {
     writeFile("hs.dat", "9\r\n00:00:10\r\nA\r\nx\r\n16\r\n-\r\n-\r\n-\r\n25\r\n-\r\n-\r\n-\r\n");
-    TForm1& f = startGame(3, 3);
-    f.tml->click();
+    MainWindow& f = startGame(3, 3);
+    startButton(f)->click();
     oneMoveFromSolved(f);
     tick(f, 11);
     finishingClick(f);
@@ -245,24 +245,24 @@ TEST_F(Game, ASlowerTimeIsNoBest) {
 }
 
 TEST_F(Game, FreePlayNeverFinishes) {
-    TForm1& f = startGame(2, 2);
+    MainWindow& f = startGame(2, 2);
     oneMoveFromSolved(f);
     finishingClick(f);
     EXPECT_TRUE(isSolved(f.board()));
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_TRUE(f.im->isEnabled());
+    EXPECT_TRUE(boardView(f)->isEnabled());
 }
 
 TEST_F(Game, TheIndicatorFollowsTheGrid) {
     writeBestTimes(9, 16, 25);
-    TForm1& f = startGame(4, 4);
-    EXPECT_FALSE(f.clim->isHidden()) << "16 tiles have a slot";
+    MainWindow& f = startGame(4, 4);
+    EXPECT_FALSE(label(f, "clim")->isHidden()) << "16 tiles have a slot";
     dialogs.inputAnswers = {"3", "5"};
-    f.Grid->trigger();
-    EXPECT_TRUE(f.clim->isHidden()) << "15 tiles have none";
+    action(f, "Grid")->trigger();
+    EXPECT_TRUE(label(f, "clim")->isHidden()) << "15 tiles have none";
     dialogs.inputAnswers = {"5", "5"};
-    f.Grid->trigger();
-    EXPECT_FALSE(f.clim->isHidden());
+    action(f, "Grid")->trigger();
+    EXPECT_FALSE(label(f, "clim")->isHidden());
 }
 
 TEST_F(Game, BestTimeEditingResetsASlot) {
@@ -275,13 +275,13 @@ TEST_F(Game, BestTimeEditingResetsASlot) {
         writeFile("hs.dat",
                   "9\r\n-\r\n-\r\n-\r\n16\r\n00:00:10\r\nA\r\nx\r\n25\r\n-\r\n-\r\n-\r\n");
         form.reset();
-        TForm1& g = startGame(4, 4);
-        g.HighScores1Click();
+        MainWindow& g = startGame(4, 4);
+        g.onBestTimeSettingsTriggered();
         EXPECT_TRUE(g.editBest());
         dialogs.confirmAnswers = {true};
         dialogs.inputAnswers = {c.answer};
         dialogs.inputs.clear();
-        g.tilesCellClick(2);
+        g.onBestTimeRowClicked(2);
         ASSERT_EQ(dialogs.inputs.size(), 1u);
         EXPECT_EQ(dialogs.inputs[0], "Best Time Settings|How many tiles? (4 to 900)|16");
         const int32_t want = c.changes ? std::stoi(c.answer) : 16;
@@ -291,13 +291,13 @@ TEST_F(Game, BestTimeEditingResetsASlot) {
 }
 
 TEST_F(Game, TileCellsOnlyActInTheEditLookAndAfterYes) {
-    TForm1& f = startGame(4, 4);
-    f.ShowHighScores1Click();
-    f.tilesCellClick(1);
+    MainWindow& f = startGame(4, 4);
+    f.onShowBestTimeTriggered();
+    f.onBestTimeRowClicked(1);
     EXPECT_TRUE(dialogs.confirmations.empty()) << "view look: nothing";
-    f.HighScores1Click();
+    f.onBestTimeSettingsTriggered();
     dialogs.confirmAnswers = {false};
-    f.tilesCellClick(1);
+    f.onBestTimeRowClicked(1);
     ASSERT_EQ(dialogs.confirmations.size(), 1u);
     EXPECT_EQ(dialogs.confirmations[0], "Are you sure you want to change the grid for which best "
                                         "time is stored?\rWARNING: Best time will be restored.");
@@ -305,25 +305,25 @@ TEST_F(Game, TileCellsOnlyActInTheEditLookAndAfterYes) {
     // Confirm, then cancel: the count stays, the time and names are reset.
     writeFile("hs.dat", "9\r\n00:00:10\r\nA\r\nx\r\n16\r\n-\r\n-\r\n-\r\n25\r\n-\r\n-\r\n-\r\n");
     form.reset();
-    TForm1& g = startGame(4, 4);
-    g.HighScores1Click();
+    MainWindow& g = startGame(4, 4);
+    g.onBestTimeSettingsTriggered();
     dialogs.confirmAnswers = {true};
-    g.tilesCellClick(1);
+    g.onBestTimeRowClicked(1);
     EXPECT_EQ(g.bestTimes()[0].tiles, 9);
     EXPECT_EQ(g.bestTimes()[0].name, "-");
 }
 
 TEST_F(Game, ClosingTheBestTimeDialogWritesTheFileAndUpdatesTheIndicator) {
     writeBestTimes(9, 15, 25);
-    TForm1& f = startGame(4, 4);
-    EXPECT_TRUE(f.clim->isHidden());
-    f.HighScores1Click();
+    MainWindow& f = startGame(4, 4);
+    EXPECT_TRUE(label(f, "clim")->isHidden());
+    f.onBestTimeSettingsTriggered();
     dialogs.confirmAnswers = {true};
     dialogs.inputAnswers = {"16"};
-    f.tilesCellClick(2);
+    f.onBestTimeRowClicked(2);
     std::remove("hs.dat");
-    EXPECT_TRUE(hsForm->close());
-    EXPECT_FALSE(f.clim->isHidden());
+    EXPECT_TRUE(bestTimesDialog->close());
+    EXPECT_FALSE(label(f, "clim")->isHidden());
     EXPECT_EQ(readFile("hs.dat"), "9\r\n23:59:59\r\n-\r\n-\r\n"
                                   "16\r\n23:59:59\r\n-\r\n-\r\n"
                                   "25\r\n23:59:59\r\n-\r\n-\r\n");
@@ -338,14 +338,14 @@ TEST_F(Game, ABestTimeFileThatFailedToReadIsKeptBeforeItIsFirstReplaced) {
     writeFile("hs.dat", damaged);
     writeFile("hs.dat.bak", "an older copy");
     writeNumbersSettings(4, 4, 0);
-    TForm1& f = start();
-    hsForm = std::make_unique<ThsForm>();
-    f.setHsForm(hsForm.get());
+    MainWindow& f = start();
+    bestTimesDialog = std::make_unique<BestTimesDialog>();
+    f.setBestTimesDialog(bestTimesDialog.get());
     ASSERT_EQ(dialogs.errors, (std::vector<std::string>{"'not a time' is not a valid time."}));
     EXPECT_EQ(readFile("hs.dat.bak"), "an older copy") << "reading alone changes nothing";
 
-    f.ShowHighScores1Click();
-    ASSERT_TRUE(hsForm->close());
+    f.onShowBestTimeTriggered();
+    ASSERT_TRUE(bestTimesDialog->close());
     EXPECT_EQ(readFile("hs.dat.bak"), damaged) << "the old file, whole";
     const std::string written = readFile("hs.dat");
     const std::string firstSlot = "16\r\n00:01:23\r\nAnn\r\nfast\r\n";
@@ -353,27 +353,27 @@ TEST_F(Game, ABestTimeFileThatFailedToReadIsKeptBeforeItIsFirstReplaced) {
 
     // Later saves replace only the file itself.
     writeFile("hs.dat", written + "edited by hand\r\n");
-    f.ShowHighScores1Click();
-    ASSERT_TRUE(hsForm->close());
+    f.onShowBestTimeTriggered();
+    ASSERT_TRUE(bestTimesDialog->close());
     EXPECT_EQ(readFile("hs.dat.bak"), damaged);
     EXPECT_EQ(readFile("hs.dat"), written);
 }
 
 TEST_F(Game, AGoodBestTimeFileIsReplacedWithoutACopy) {
-    TForm1& f = startGame(4, 4);
-    f.ShowHighScores1Click();
-    ASSERT_TRUE(hsForm->close());
+    MainWindow& f = startGame(4, 4);
+    f.onShowBestTimeTriggered();
+    ASSERT_TRUE(bestTimesDialog->close());
     EXPECT_FALSE(fileExists("hs.dat.bak"));
 }
 
 TEST_F(Game, ABestTimeFileThatCannotBeWrittenKeepsTheDialogOpen) {
-    TForm1& f = startGame(4, 4);
-    f.ShowHighScores1Click();
-    ASSERT_TRUE(hsForm->isVisible());
+    MainWindow& f = startGame(4, 4);
+    f.onShowBestTimeTriggered();
+    ASSERT_TRUE(bestTimesDialog->isVisible());
     std::remove("hs.dat");
     ASSERT_EQ(::mkdir(path("hs.dat").c_str(), 0755), 0);
-    EXPECT_FALSE(hsForm->close());
-    EXPECT_TRUE(hsForm->isVisible());
+    EXPECT_FALSE(bestTimesDialog->close());
+    EXPECT_TRUE(bestTimesDialog->isVisible());
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors[0], "I/O error 21.");
 }
@@ -387,11 +387,11 @@ TEST_F(Game, GridTakesOnlyValidAnswers) {
     for (const Case& c : {Case{"5", "6", 5, 6}, Case{"1", "31", 4, 4}, Case{"0", "", 4, 4},
                           Case{" 5", "5 ", 5, 4}, Case{"abc", "$A", 4, 10}}) {
         form.reset();
-        TForm1& f = startGame(4, 4);
+        MainWindow& f = startGame(4, 4);
         f.mixTiles();
         dialogs.inputs.clear();
         dialogs.inputAnswers = {c.rows, c.cols};
-        f.Grid->trigger();
+        action(f, "Grid")->trigger();
         ASSERT_EQ(dialogs.inputs.size(), 2u);
         EXPECT_EQ(dialogs.inputs[0], "Grid Settings|How many lines? (2 to 30)|4");
         EXPECT_EQ(dialogs.inputs[1], "Grid Settings|How many columns? (2 to 30)|4");
@@ -399,7 +399,7 @@ TEST_F(Game, GridTakesOnlyValidAnswers) {
         EXPECT_EQ(f.board().cols, c.wantCols) << c.cols;
         EXPECT_TRUE(isSolved(f.board()));
         EXPECT_EQ(f.mixMoves(), c.wantRows * c.wantCols * 100);
-        EXPECT_EQ(f.tml->text(), "Start");
+        EXPECT_EQ(startButton(f)->text(), "Start");
     }
 }
 
@@ -408,10 +408,10 @@ TEST_F(Game, AGridThePictureCannotTakeKeepsTheOldGrid) {
     wide.fill(Qt::red);
     ASSERT_TRUE(wide.save(QString::fromStdString(path("wide.bmp")), "BMP"));
     writeFile("quilmo.dat", "file\r\n" + path("wide.bmp") + "\r\n2\r\n2\r\n10\r\n");
-    TForm1& f = start();
+    MainWindow& f = start();
     ASSERT_TRUE(dialogs.errors.empty());
     dialogs.inputAnswers = {"30", "30"};
-    f.Grid->trigger();
+    action(f, "Grid")->trigger();
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(f.board().rows, 2);
     EXPECT_EQ(f.board().cols, 2);
@@ -419,44 +419,44 @@ TEST_F(Game, AGridThePictureCannotTakeKeepsTheOldGrid) {
 }
 
 TEST_F(Game, ImageFileLoadsTheChosenPicture) {
-    TForm1& f = startGame(3, 3);
+    MainWindow& f = startGame(3, 3);
     QImage photo(300, 200, QImage::Format_RGB32);
     photo.fill(Qt::blue);
     ASSERT_TRUE(photo.save(QString::fromStdString(path("Blue.JPG")), "JPG"));
     dialogs.pictureAnswers = {path("Blue.JPG")};
-    f.ImageFile->trigger();
+    action(f, "ImageFile")->trigger();
     ASSERT_EQ(dialogs.pictureDialogs.size(), 1u);
     EXPECT_EQ(dialogs.pictureDialogs[0], "") << "opened on the (empty) stored name";
     EXPECT_TRUE(dialogs.errors.empty());
-    EXPECT_TRUE(f.fromFile->isChecked());
+    EXPECT_TRUE(action(f, "fromFile")->isChecked());
     EXPECT_TRUE(f.isJpeg());
-    EXPECT_EQ(f.titlel->text(), "Blue.JPG");
-    EXPECT_TRUE(f.ShowImage->isEnabled());
+    EXPECT_EQ(label(f, "titlel")->text(), "Blue.JPG");
+    EXPECT_TRUE(action(f, "ShowImage")->isEnabled());
     EXPECT_EQ(f.imageName(), path("Blue.JPG"));
     EXPECT_NE(f.pictures().tileWidth, f.pictures().tileHeight);
 }
 
 // A picture that fails leaves the source as it was, so that no broken name reaches the settings.
 TEST_F(Game, ImageFileCancelledWithNoNameFailsAndKeepsTheNumbers) {
-    TForm1& f = startGame(3, 3);
-    f.tml->click();
-    f.ImageFile->trigger();
+    MainWindow& f = startGame(3, 3);
+    startButton(f)->click();
+    action(f, "ImageFile")->trigger();
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors[0], "Cannot open file ");
-    EXPECT_TRUE(f.Numbers->isChecked());
-    EXPECT_FALSE(f.fromFile->isChecked());
-    EXPECT_TRUE(f.titlel->isHidden());
-    EXPECT_FALSE(f.ShowImage->isEnabled());
-    EXPECT_EQ(f.tml->text(), "00:00") << "the steps before the picture build stay done";
+    EXPECT_TRUE(action(f, "Numbers")->isChecked());
+    EXPECT_FALSE(action(f, "fromFile")->isChecked());
+    EXPECT_TRUE(label(f, "titlel")->isHidden());
+    EXPECT_FALSE(action(f, "ShowImage")->isEnabled());
+    EXPECT_EQ(startButton(f)->text(), "00:00") << "the steps before the picture build stay done";
 }
 
 TEST_F(Game, AboutShowsOneBox) {
-    TForm1& f = startGame(3, 3);
-    TAboutBox box;
+    MainWindow& f = startGame(3, 3);
+    AboutBox box;
     f.setAboutBox(&box);
-    f.About->trigger();
+    action(f, "About")->trigger();
     EXPECT_TRUE(box.isVisible());
-    f.About->trigger();
+    action(f, "About")->trigger();
     EXPECT_TRUE(box.isVisible());
     box.hide();
 }
@@ -477,7 +477,7 @@ TEST_F(StartUpBestTimes, AMissingOrBadFileStopsStartUp) {
         if (c.bytes) writeFile("hs.dat", c.bytes);
         writeNumbersSettings(4, 4);
         dialogs.errors.clear();
-        TForm1& f = start();
+        MainWindow& f = start();
         ASSERT_EQ(dialogs.errors.size(), 1u) << c.what;
         EXPECT_EQ(dialogs.errors[0], c.error) << c.what;
         EXPECT_EQ(f.mixMoves(), 0) << c.what;

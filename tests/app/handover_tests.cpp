@@ -5,7 +5,7 @@
 
 #include "app_fixture.h"
 
-#include "app/hs_form.h"
+#include "app/best_times_dialog.h"
 #include "app/single_game.h"
 
 #include <QAction>
@@ -172,12 +172,12 @@ TEST(SocketPath, InTheRuntimeFolderByTheDataFolderElseInTheDataFolder) {
 
 class HandOver : public AppTest {
 protected:
-    TForm1& startNumbers() {
+    MainWindow& startNumbers() {
         writeNumbersSettings(3, 3, 0);
-        TForm1& f = start();
+        MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty());
-        hsForm = std::make_unique<ThsForm>();
-        f.setHsForm(hsForm.get());
+        bestTimesDialog = std::make_unique<BestTimesDialog>();
+        f.setBestTimesDialog(bestTimesDialog.get());
         return f;
     }
     std::string bmp(const std::string& name) {
@@ -188,15 +188,15 @@ protected:
     }
     void TearDown() override {
         form.reset();
-        hsForm.reset();
+        bestTimesDialog.reset();
         AppTest::TearDown();
     }
-    std::unique_ptr<ThsForm> hsForm;
+    std::unique_ptr<BestTimesDialog> bestTimesDialog;
 };
 
 TEST_F(HandOver, APictureOpensAsImagesFileOpensIt) {
-    TForm1& f = startNumbers();
-    f.tml->click(); // a timed game under way
+    MainWindow& f = startNumbers();
+    startButton(f)->click(); // a timed game under way
     const std::string picture = bmp("handed.bmp");
     f.openPictureWhenReady(picture);
     EXPECT_EQ(f.imageName(), "") << "never inside the call: from the event loop";
@@ -204,13 +204,13 @@ TEST_F(HandOver, APictureOpensAsImagesFileOpensIt) {
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_TRUE(dialogs.pictureDialogs.empty()) << "no dialog: the file is chosen already";
     EXPECT_EQ(f.imageName(), picture);
-    EXPECT_TRUE(f.fromFile->isChecked());
-    EXPECT_FALSE(f.Numbers->isChecked());
-    EXPECT_EQ(f.titlel->text(), "handed.bmp");
-    EXPECT_FALSE(f.titlel->isHidden());
-    EXPECT_TRUE(f.ShowImage->isEnabled());
+    EXPECT_TRUE(action(f, "fromFile")->isChecked());
+    EXPECT_FALSE(action(f, "Numbers")->isChecked());
+    EXPECT_EQ(label(f, "titlel")->text(), "handed.bmp");
+    EXPECT_FALSE(label(f, "titlel")->isHidden());
+    EXPECT_TRUE(action(f, "ShowImage")->isEnabled());
     EXPECT_FALSE(f.gameOn());
-    EXPECT_EQ(f.tml->text(), "Start");
+    EXPECT_EQ(startButton(f)->text(), "Start");
     EXPECT_TRUE(isSolved(f.board()));
     EXPECT_NE(f.pictures().tileWidth, f.pictures().tileHeight) << "the picture's 4:3 tiles";
 }
@@ -237,13 +237,13 @@ TEST_F(HandOver, APictureThatFailsLeavesTheSourceAsItWas) {
                          (viaDialog ? ", chosen in the dialog" : ", handed over"));
             const std::string good = bmp("good.bmp");
             writeFile("quilmo.dat", "file\r\n" + good + "\r\n3\r\n3\r\n0\r\n");
-            TForm1& f = start();
+            MainWindow& f = start();
             ASSERT_TRUE(dialogs.errors.empty());
             const QImage before = f.pictures().shown;
             if (!c.bytes.empty()) writeFile(c.name, c.bytes);
             if (viaDialog) {
                 dialogs.pictureAnswers = {path(c.name)};
-                f.ImageFile->trigger();
+                action(f, "ImageFile")->trigger();
             } else {
                 f.openPictureWhenReady(path(c.name));
                 ASSERT_TRUE(processUntil([&] { return !f.pictureWaiting(); }));
@@ -254,8 +254,8 @@ TEST_F(HandOver, APictureThatFailsLeavesTheSourceAsItWas) {
                           c.error == "Cannot open file " ? c.error + path(c.name) + "." : c.error);
             }
             EXPECT_EQ(f.imageName(), good);
-            EXPECT_EQ(f.titlel->text(), "good.bmp");
-            EXPECT_TRUE(f.fromFile->isChecked());
+            EXPECT_EQ(label(f, "titlel")->text(), "good.bmp");
+            EXPECT_TRUE(action(f, "fromFile")->isChecked());
             EXPECT_EQ(f.pictures().shown, before) << "the old picture stays";
             f.saveSettings();
             EXPECT_EQ(readFile("quilmo.dat"), "file\r\n" + good + "\r\n3\r\n3\r\n0\r\n");
@@ -267,24 +267,24 @@ TEST_F(HandOver, APictureThatFailsLeavesTheSourceAsItWas) {
 
 // In numbers mode a failed picture leaves numbers mode: the tick, the hidden title, Show Image.
 TEST_F(HandOver, AFailedPictureInNumbersModeStaysInNumbersMode) {
-    TForm1& f = startNumbers();
+    MainWindow& f = startNumbers();
     f.openPictureWhenReady(path("missing.bmp"));
     ASSERT_TRUE(processUntil([&] { return !f.pictureWaiting(); }));
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_TRUE(f.Numbers->isChecked());
-    EXPECT_FALSE(f.fromFile->isChecked());
-    EXPECT_TRUE(f.titlel->isHidden());
-    EXPECT_FALSE(f.ShowImage->isEnabled());
+    EXPECT_TRUE(action(f, "Numbers")->isChecked());
+    EXPECT_FALSE(action(f, "fromFile")->isChecked());
+    EXPECT_TRUE(label(f, "titlel")->isHidden());
+    EXPECT_FALSE(action(f, "ShowImage")->isEnabled());
     EXPECT_EQ(f.imageName(), "");
 }
 
 // During a solve Image's File cannot be chosen: the picture waits until it can.
 TEST_F(HandOver, APictureWaitsForTheSolveToEnd) {
-    TForm1& f = startNumbers();
-    f.MixClick();
-    f.SolveClick();
-    f.SolveClick(); // paused playback: the Options menu stays off until New
-    ASSERT_FALSE(f.Options->menuAction()->isEnabled());
+    MainWindow& f = startNumbers();
+    f.onMixAgainTriggered();
+    f.onSolveTriggered();
+    f.onSolveTriggered(); // paused playback: the Options menu stays off until New
+    ASSERT_FALSE(menu(f, "Options")->menuAction()->isEnabled());
     f.openPictureWhenReady(bmp("later.bmp"));
     // It looks again now and then, and finds the menu still off.
     auto* retry = f.findChild<QTimer*>(QStringLiteral("pictureRetry"));
@@ -294,62 +294,62 @@ TEST_F(HandOver, APictureWaitsForTheSolveToEnd) {
     ASSERT_TRUE(processUntil([&] { return looks >= 2; }));
     EXPECT_TRUE(f.pictureWaiting());
     EXPECT_EQ(f.imageName(), "");
-    f.newClick();
+    f.onNewTriggered();
     ASSERT_TRUE(processUntil([&] { return !f.pictureWaiting(); }));
-    EXPECT_EQ(f.titlel->text(), "later.bmp");
+    EXPECT_EQ(label(f, "titlel")->text(), "later.bmp");
     EXPECT_EQ(f.solveState(), 0);
 }
 
 TEST_F(HandOver, ComingToTheFrontRestoresAPauseLikeTheTaskBar) {
-    TForm1& f = startNumbers();
+    MainWindow& f = startNumbers();
     f.show();
-    f.tml->click();
+    startButton(f)->click();
     tick(f, 5);
-    f.tml->click(); // pause: minimised
+    startButton(f)->click(); // pause: minimised
     ASSERT_TRUE(f.isMinimized());
-    ASSERT_TRUE(f.awaitingRestore());
+    ASSERT_TRUE(f.isOnBreak());
     clockNow += 300 * kSecond; // away: not counted
     f.comeToFront();
     EXPECT_FALSE(f.isMinimized());
-    EXPECT_FALSE(f.awaitingRestore());
-    EXPECT_TRUE(f.tm->isActive());
+    EXPECT_FALSE(f.isOnBreak());
+    EXPECT_TRUE(clockTimer(f)->isActive());
     tick(f, 1);
-    EXPECT_EQ(f.tml->text(), "00:06");
+    EXPECT_EQ(startButton(f)->text(), "00:06");
     f.hide();
 }
 
 // Where the window system never says the window was restored, its next activation does.
 TEST_F(HandOver, APausedGameGoesOnWhenTheWindowIsNextActivated) {
-    TForm1& f = startNumbers();
+    MainWindow& f = startNumbers();
     f.show();
-    f.tml->click();
+    startButton(f)->click();
     tick(f, 5);
-    f.tml->click(); // pause
-    ASSERT_FALSE(f.tm->isActive());
+    startButton(f)->click(); // pause
+    ASSERT_FALSE(clockTimer(f)->isActive());
     clockNow += 300 * kSecond;
     QApplication::setActiveWindow(&f);
     QCoreApplication::processEvents();
     if (!f.isActiveWindow()) GTEST_SKIP() << "this platform cannot activate a window";
-    EXPECT_FALSE(f.awaitingRestore());
+    EXPECT_FALSE(f.isOnBreak());
     EXPECT_FALSE(f.isMinimized()) << "so the next pause minimises it again";
-    EXPECT_TRUE(f.tm->isActive());
+    EXPECT_TRUE(clockTimer(f)->isActive());
     tick(f, 1);
-    EXPECT_EQ(f.tml->text(), "00:06");
+    EXPECT_EQ(startButton(f)->text(), "00:06");
     f.hide();
 }
 
 // An activation without a pause is no restore: the part of a second since the last tick counts.
 TEST_F(HandOver, AnActivationDuringAGameChangesNothing) {
-    TForm1& f = startNumbers();
+    MainWindow& f = startNumbers();
     f.show();
-    f.tml->click();
+    startButton(f)->click();
     tick(f, 5);
     clockNow += 0.9 * kSecond;
     QApplication::setActiveWindow(&f);
     QCoreApplication::processEvents();
     clockNow += 0.2 * kSecond;
-    f.tmTimer();
-    EXPECT_EQ(f.tml->text(), "00:06");
+    f.onClockTick();
+    EXPECT_EQ(startButton(f)->text(), "00:06");
     f.hide();
 }
 

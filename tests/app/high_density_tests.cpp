@@ -7,7 +7,7 @@
 #include "app_fixture.h"
 
 #include "app/board_widget.h"
-#include "app/image_form.h"
+#include "app/picture_window.h"
 #include "picture/picture_geometry.h"
 #include "picture/pictures.h"
 
@@ -67,25 +67,25 @@ protected:
     }
     void TearDown() override {
         form.reset();
-        imageForm.reset();
+        pictureWindow.reset();
         AppTest::TearDown();
     }
 
-    TForm1& startNumbers(int rows, int cols, int speed = 0) {
+    MainWindow& startNumbers(int rows, int cols, int speed = 0) {
         writeNumbersSettings(rows, cols, speed);
-        TForm1& f = start();
+        MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty());
         return f;
     }
-    TForm1& startPhoto(const QImage& photo, int rows, int cols) {
+    MainWindow& startPhoto(const QImage& photo, int rows, int cols) {
         const std::string file = path("photo.bmp");
         EXPECT_TRUE(photo.save(QString::fromStdString(file), "BMP"));
         writeFile("quilmo.dat", "file\r\n" + file + "\r\n" + std::to_string(rows) + "\r\n" +
                                     std::to_string(cols) + "\r\n0\r\n");
-        TForm1& f = start();
+        MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty());
-        imageForm = std::make_unique<TImageForm>();
-        f.setImageForm(imageForm.get());
+        pictureWindow = std::make_unique<PictureWindow>();
+        f.setPictureWindow(pictureWindow.get());
         return f;
     }
     void expectDense(const QImage& picture, const QSize& logical, const char* what) const {
@@ -95,11 +95,11 @@ protected:
 
     qreal ratio = 1;
     int32_t scale = 1;
-    std::unique_ptr<TImageForm> imageForm;
+    std::unique_ptr<PictureWindow> pictureWindow;
 };
 
 TEST_F(DenseScreen, TheNumberedBoardKeepsItsLogicalSizes) {
-    TForm1& f = startNumbers(4, 4);
+    MainWindow& f = startNumbers(4, 4);
     const Pictures& p = f.pictures();
     EXPECT_EQ(p.scale, scale);
     EXPECT_EQ(p.tileWidth, 50);
@@ -108,9 +108,9 @@ TEST_F(DenseScreen, TheNumberedBoardKeepsItsLogicalSizes) {
     expectDense(p.source, {200, 200}, "source");
     expectDense(p.shown, {200, 200}, "shown");
     expectDense(p.tileBuf, {50, 50}, "tileBuf");
-    expectDense(f.im->picture(), {200, 200}, "the board image's copy");
+    expectDense(boardView(f)->picture(), {200, 200}, "the board image's copy");
     // The window fitted as at one to one: 260 x 260 of client area, widened to 400, centred.
-    EXPECT_EQ(f.im->geometry(), QRect(30, 30, 200, 200));
+    EXPECT_EQ(boardView(f)->geometry(), QRect(30, 30, 200, 200));
     EXPECT_EQ(f.frameGeometry().width(), 400);
     EXPECT_EQ(f.clientSize(), QSize(400 - (f.frameGeometry().width() - f.width()), 260));
     const QRect screen = f.screen()->availableGeometry();
@@ -120,15 +120,15 @@ TEST_F(DenseScreen, TheNumberedBoardKeepsItsLogicalSizes) {
 
 TEST_F(DenseScreen, APhotoKeepsItsLogicalSizesAndShowsMoreOfItsPixels) {
     const QImage photo = detailedPhoto(1600, 1200);
-    TForm1& f = startPhoto(photo, 4, 4);
+    MainWindow& f = startPhoto(photo, 4, 4);
     const Pictures& p = f.pictures();
     // As a 4 x 4 grid in the designed 666 x 580 client area, at any density.
     EXPECT_EQ(p.tileWidth, 151);
     EXPECT_EQ(p.tileHeight, 113);
     EXPECT_EQ(QSize(p.width(), p.height()), QSize(604, 452));
-    EXPECT_EQ(f.im->size(), QSize(604, 452));
+    EXPECT_EQ(boardView(f)->size(), QSize(604, 452));
     EXPECT_EQ(f.clientSize(), QSize(664, 512));
-    EXPECT_EQ(f.titlel->y(), 489);
+    EXPECT_EQ(label(f, "titlel")->y(), 489);
     expectDense(p.source, {604, 452}, "source");
     // The photo stretched to the device size, not the one-to-one picture blown up.
     Pictures want;
@@ -137,19 +137,19 @@ TEST_F(DenseScreen, APhotoKeepsItsLogicalSizesAndShowsMoreOfItsPixels) {
 }
 
 TEST_F(DenseScreen, ClicksAndSlidesWorkInLogicalPixels) {
-    TForm1& f = startNumbers(4, 4);
+    MainWindow& f = startNumbers(4, 4);
     // x = 149 is the last logical pixel column of column 3 (a line pixel); x = 150 is column 4.
-    f.imMouseDown(Qt::LeftButton, {}, 150, 160);
+    f.onBoardPressed(Qt::LeftButton, {}, 150, 160);
     EXPECT_EQ(f.board().blankCol, 4) << "the blank itself";
-    f.imMouseMove({}, 149, 199);
-    EXPECT_EQ(f.im->cursor().shape(), Qt::PointingHandCursor);
-    f.imMouseDown(Qt::LeftButton, {}, 149, 199);
+    f.onBoardHovered({}, 149, 199);
+    EXPECT_EQ(boardView(f)->cursor().shape(), Qt::PointingHandCursor);
+    f.onBoardPressed(Qt::LeftButton, {}, 149, 199);
     EXPECT_EQ(f.board().blankCol, 3);
     EXPECT_EQ(f.board().at(4, 4), 15);
 
     for (int speed : {0, 4}) {
         SCOPED_TRACE(speed);
-        f.sltbar->setValue(speed);
+        speedSlider(f)->setValue(speed);
         Board& b = f.board();
         RandomEngine random(5);
         for (int i = 0; i < 30; ++i) {
@@ -161,28 +161,28 @@ TEST_F(DenseScreen, ClicksAndSlidesWorkInLogicalPixels) {
             const QPoint p = cellCentre(f, col, row);
             const int32_t blankCol = b.blankCol;
             const int32_t blankRow = b.blankRow;
-            f.imMouseDown(Qt::LeftButton, {}, p.x(), p.y());
+            f.onBoardPressed(Qt::LeftButton, {}, p.x(), p.y());
             ASSERT_EQ(b.at(blankRow, blankCol), tile) << "click " << i;
             ASSERT_EQ(b.blankCol, col);
             ASSERT_EQ(b.blankRow, row);
             ASSERT_EQ(differingPixels(f.pictures().shown, expectedShown(f.pictures(), b)), 0)
                 << "after click " << i;
-            ASSERT_EQ(differingPixels(f.im->picture(), f.pictures().shown), 0)
+            ASSERT_EQ(differingPixels(boardView(f)->picture(), f.pictures().shown), 0)
                 << "the board image shows it, after click " << i;
         }
-        f.sltbar->setValue(0);
+        speedSlider(f)->setValue(0);
     }
 }
 
 // The board image hands the screen the picture's own pixels: at a whole-number ratio one to one,
 // at a fractional one the dense picture smoothly reduced, never blocks of blown-up pixels.
 TEST_F(DenseScreen, TheScreenGetsThePicturesOwnPixels) {
-    TForm1& f = startNumbers(4, 4);
+    MainWindow& f = startNumbers(4, 4);
     f.show();
     QCoreApplication::processEvents();
     const QPoint p = cellCentre(f, 3, 4);
-    f.imMouseDown(Qt::LeftButton, {}, p.x(), p.y()); // drawn by a slide's partial repaints
-    const QPixmap grabbed = f.im->grab();
+    f.onBoardPressed(Qt::LeftButton, {}, p.x(), p.y()); // drawn by a slide's partial repaints
+    const QPixmap grabbed = boardView(f)->grab();
     EXPECT_EQ(grabbed.devicePixelRatio(), ratio);
     const QImage screen = grabbed.toImage().convertToFormat(kPictureFormat);
     const QImage& shown = f.pictures().shown;
@@ -203,38 +203,38 @@ TEST_F(DenseScreen, TheScreenGetsThePicturesOwnPixels) {
 }
 
 TEST_F(DenseScreen, TheFinishedLookIsAtTheScreensDensity) {
-    TForm1& f = startNumbers(4, 4);
+    MainWindow& f = startNumbers(4, 4);
     f.drawFinishedLook();
-    const QImage& look = f.im->picture();
+    const QImage& look = boardView(f)->picture();
     expectDense(look, {200, 200}, "finished look");
     // The outer line is one logical pixel: `scale` device pixels, all silver.
     for (int i = 0; i < scale; ++i)
         EXPECT_EQ(look.pixel(i, 10 * scale), kSilver) << i;
     EXPECT_EQ(look.pixel(scale, 10 * scale), kTeal);
     EXPECT_EQ(look.pixel(175 * scale, 175 * scale), kSilver) << "the blank tile";
-    EXPECT_FALSE(f.im->isEnabled());
+    EXPECT_FALSE(boardView(f)->isEnabled());
 }
 
 TEST_F(DenseScreen, TheShowImageWindowHasItsLogicalSizeAndTheDensity) {
-    TForm1& f = startPhoto(detailedPhoto(200, 300), 3, 3);
+    MainWindow& f = startPhoto(detailedPhoto(200, 300), 3, 3);
     f.show();
     QCoreApplication::processEvents();
-    f.ShowImageClick();
+    f.onShowImageTriggered();
     ASSERT_TRUE(f.imageShown());
     const Pictures& p = f.pictures();
     const QRect screen = f.screen()->availableGeometry();
-    const int frameW = std::max(imageForm->frameGeometry().width() - imageForm->width(),
+    const int frameW = std::max(pictureWindow->frameGeometry().width() - pictureWindow->width(),
                                 f.frameGeometry().width() - f.width());
     const ImageWindowSize want =
         imageWindowSize(screen.width(), f.frameGeometry().width(), frameW, p.width(), p.height());
     ASSERT_EQ(want.width, p.width()) << "this case has room for the picture's own width";
-    EXPECT_EQ(imageForm->size(), QSize(want.width, want.height));
-    EXPECT_EQ(imageForm->im->size(), QSize(want.width, want.height));
-    const QImage& there = imageForm->im->picture();
+    EXPECT_EQ(pictureWindow->size(), QSize(want.width, want.height));
+    EXPECT_EQ(control<ImageView>(*pictureWindow, "im")->size(), QSize(want.width, want.height));
+    const QImage& there = control<ImageView>(*pictureWindow, "im")->picture();
     expectDense(there, {want.width, want.height}, "Show Image");
     // At the picture's own size: the source itself, pixel for pixel.
     EXPECT_EQ(differingPixels(there, p.source), 0);
-    imageForm->close();
+    pictureWindow->close();
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 
 #include "app_fixture.h"
 
+#include "app/best_times_dialog.h"
 #include "app/board_widget.h"
-#include "app/help_form.h"
-#include "app/hs_form.h"
-#include "app/image_form.h"
+#include "app/help_window.h"
+#include "app/picture_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,7 +31,7 @@ void sendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoM
 }
 
 // A solved board with the blank walked to `gap`, left along the bottom row, then up.
-void placeGap(TForm1& f, Cell gap) {
+void placeGap(MainWindow& f, Cell gap) {
     Board& b = f.board();
     resetBoard(b);
     while (b.blankCol > gap.col)
@@ -53,33 +53,33 @@ bool sameBoard(const Board& a, const Board& b) {
 
 class Keyboard : public AppTest {
 protected:
-    TForm1& startGame(int rows, int cols) {
+    MainWindow& startGame(int rows, int cols) {
         writeNumbersSettings(rows, cols, 0);
-        TForm1& f = start();
+        MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty());
-        hsForm = std::make_unique<ThsForm>();
-        f.setHsForm(hsForm.get());
+        bestTimesDialog = std::make_unique<BestTimesDialog>();
+        f.setBestTimesDialog(bestTimesDialog.get());
         return f;
     }
     // Shows the window and makes it the active one, so that the focus can be given and moved.
-    void activate(TForm1& f) {
+    void activate(MainWindow& f) {
         f.show();
         QApplication::setActiveWindow(&f);
         QCoreApplication::processEvents();
     }
     void TearDown() override {
         form.reset();
-        hsForm.reset();
+        bestTimesDialog.reset();
         AppTest::TearDown();
     }
-    std::unique_ptr<ThsForm> hsForm;
+    std::unique_ptr<BestTimesDialog> bestTimesDialog;
 };
 
 // Each arrow with the gap in a corner, at an edge and in the middle of a 3 x 3 board: the tile on
 // the other side of the gap from the arrow's direction slides in, drawn as a click draws it;
 // where there is no such tile nothing changes.
 TEST_F(Keyboard, EachArrowSlidesTheTileOnItsSideOfTheGap) {
-    TForm1& f = startGame(3, 3);
+    MainWindow& f = startGame(3, 3);
     struct Arrow {
         int key;
         const char* name;
@@ -98,7 +98,7 @@ TEST_F(Keyboard, EachArrowSlidesTheTileOnItsSideOfTheGap) {
             const Cell tile{gap.col + arrow.dc, gap.row + arrow.dr};
             const bool moves = tile.col >= 1 && tile.col <= 3 && tile.row >= 1 && tile.row <= 3;
             if (moves) moveTile(want, tile.col, tile.row, gap.col, gap.row);
-            sendKey(f.im, arrow.key);
+            sendKey(boardView(f), arrow.key);
             const std::string where = std::string(arrow.name) + " with the gap at " +
                                       std::to_string(gap.col) + "," + std::to_string(gap.row);
             EXPECT_TRUE(sameBoard(f.board(), want)) << where;
@@ -111,54 +111,54 @@ TEST_F(Keyboard, EachArrowSlidesTheTileOnItsSideOfTheGap) {
 
 // A key and a click on the same tile make the same move, drawn the same way.
 TEST_F(Keyboard, AKeyMoveIsTheClickMove) {
-    TForm1& f = startGame(4, 4);
+    MainWindow& f = startGame(4, 4);
     f.mixTiles();
     const Board before = f.board();
     const Cell tile{before.blankCol < 4 ? before.blankCol + 1 : before.blankCol - 1,
                     before.blankRow};
     const int key = tile.col > before.blankCol ? Qt::Key_Left : Qt::Key_Right;
-    sendKey(f.im, key);
+    sendKey(boardView(f), key);
     const Board byKey = f.board();
     const QImage keyPicture = f.pictures().shown.copy();
-    const QImage keyShown = f.im->picture().copy();
+    const QImage keyShown = boardView(f)->picture().copy();
 
     f.board() = before;
     f.redrawBoard();
     const QPoint at = cellCentre(f, tile.col, tile.row);
-    f.imMouseDown(Qt::LeftButton, {}, at.x(), at.y());
+    f.onBoardPressed(Qt::LeftButton, {}, at.x(), at.y());
     EXPECT_TRUE(sameBoard(f.board(), byKey));
     EXPECT_FALSE(sameBoard(f.board(), before));
     EXPECT_EQ(f.pictures().shown, keyPicture);
-    EXPECT_EQ(f.im->picture(), keyShown);
+    EXPECT_EQ(boardView(f)->picture(), keyShown);
 }
 
 // Modified arrows and other keys are not moves; the board takes every plain arrow, so none scrolls
 // the window or reaches the speed bar.
 TEST_F(Keyboard, OnlyPlainArrowsMove) {
-    TForm1& f = startGame(3, 3);
+    MainWindow& f = startGame(3, 3);
     placeGap(f, {2, 2});
     const Board before = f.board();
-    const int speed = f.sltbar->value();
-    sendKey(f.im, Qt::Key_Left, Qt::ControlModifier);
-    sendKey(f.im, Qt::Key_Up, Qt::AltModifier);
-    sendKey(f.im, Qt::Key_Space);
-    sendKey(f.im, Qt::Key_PageUp);
+    const int speed = speedSlider(f)->value();
+    sendKey(boardView(f), Qt::Key_Left, Qt::ControlModifier);
+    sendKey(boardView(f), Qt::Key_Up, Qt::AltModifier);
+    sendKey(boardView(f), Qt::Key_Space);
+    sendKey(boardView(f), Qt::Key_PageUp);
     EXPECT_TRUE(sameBoard(f.board(), before));
     QKeyEvent keypad(QEvent::KeyPress, Qt::Key_Left, Qt::KeypadModifier);
-    QCoreApplication::sendEvent(f.im, &keypad);
+    QCoreApplication::sendEvent(boardView(f), &keypad);
     EXPECT_TRUE(keypad.isAccepted());
     EXPECT_FALSE(sameBoard(f.board(), before)) << "the keypad's arrows play too";
     placeGap(f, {1, 1});
     QKeyEvent nothing(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-    QCoreApplication::sendEvent(f.im, &nothing);
+    QCoreApplication::sendEvent(boardView(f), &nothing);
     EXPECT_TRUE(nothing.isAccepted()) << "an arrow with no tile on that side is still the board's";
-    EXPECT_EQ(f.sltbar->value(), speed);
+    EXPECT_EQ(speedSlider(f)->value(), speed);
 }
 
 // A slide holds the event loop: keys pressed meanwhile wait in the queue and are taken after it,
 // each against the gap as it then stands.
 TEST_F(Keyboard, KeysPressedDuringASlideAreTakenAfterIt) {
-    TForm1& f = startGame(3, 3);
+    MainWindow& f = startGame(3, 3);
     f.setSlideTiming(20, 1);
     placeGap(f, {3, 3});
     Board want = f.board();
@@ -166,25 +166,26 @@ TEST_F(Keyboard, KeysPressedDuringASlideAreTakenAfterIt) {
     moveTile(want, 1, 3, 2, 3); // Right again, from the gap's new place
     moveTile(want, 1, 2, 1, 3); // Down: the tile above the gap
     for (const int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down})
-        QCoreApplication::postEvent(f.im, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        QCoreApplication::postEvent(boardView(f),
+                                    new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
     QCoreApplication::processEvents();
     EXPECT_TRUE(sameBoard(f.board(), want));
     EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), f.board()));
 }
 
 TEST_F(Keyboard, KeysDuringASolveDoNothing) {
-    TForm1& f = startGame(3, 3);
+    MainWindow& f = startGame(3, 3);
     f.mixTiles();
-    f.SolveClick();
-    f.mvtm->stop(); // the test plays the moves itself
+    f.onSolveTriggered();
+    playbackTimer(f)->stop(); // the test plays the moves itself
     ASSERT_EQ(f.solveState(), 1);
-    f.mvtmTimer();
+    f.onPlaybackTick();
     for (const bool paused : {false, true}) {
-        if (paused) f.SolveClick();
+        if (paused) f.onSolveTriggered();
         ASSERT_EQ(f.solveState(), paused ? -1 : 1);
         const Board before = f.board();
         for (const int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
-            sendKey(f.im, key);
+            sendKey(boardView(f), key);
         EXPECT_TRUE(sameBoard(f.board(), before)) << (paused ? "paused" : "playing");
         EXPECT_EQ(f.solveState(), paused ? -1 : 1);
     }
@@ -193,16 +194,16 @@ TEST_F(Keyboard, KeysDuringASolveDoNothing) {
 // A finishing key move in a timed game runs the whole finish; after it, keys do nothing.
 TEST_F(Keyboard, AFinishingKeyRunsTheWholeFinishAndThenKeysDoNothing) {
     writeBestTimes(9, 4, 25); // slot 2 holds the 2 x 2 grid, no best time yet
-    TForm1& f = startGame(2, 2);
+    MainWindow& f = startGame(2, 2);
     activate(f);
-    f.tml->click();
+    startButton(f)->click();
     ASSERT_TRUE(f.gameOn());
-    EXPECT_TRUE(f.im->hasFocus()) << "Start gives the board the keyboard";
+    EXPECT_TRUE(boardView(f)->hasFocus()) << "Start gives the board the keyboard";
     // One move from solved: right of the gap stands the last tile, which Left slides back home.
     oneMoveFromSolved(f);
     tick(f, 42.4);
     dialogs.inputAnswers = {"Kim", "by keys"};
-    sendKey(f.im, Qt::Key_Left);
+    sendKey(boardView(f), Qt::Key_Left);
 
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0], "CONGRATULATIONS!\rBest Time for this grid!\r\rTime: 00:00:42");
@@ -211,93 +212,94 @@ TEST_F(Keyboard, AFinishingKeyRunsTheWholeFinishAndThenKeysDoNothing) {
     EXPECT_EQ(readFile("hs.dat"), "9\r\n23:59:59\r\n-\r\n-\r\n"
                                   "4\r\n00:00:42\r\nKim\r\nby keys\r\n"
                                   "25\r\n23:59:59\r\n-\r\n-\r\n");
-    EXPECT_TRUE(hsForm->isVisible());
+    EXPECT_TRUE(bestTimesDialog->isVisible());
     EXPECT_FALSE(f.gameOn());
-    EXPECT_FALSE(f.tml->isEnabled());
-    EXPECT_FALSE(f.im->isEnabled());
+    EXPECT_FALSE(startButton(f)->isEnabled());
+    EXPECT_FALSE(boardView(f)->isEnabled());
     EXPECT_TRUE(isSolved(f.board()));
 
     // The finished look takes no move, whichever way it is asked for.
     Board& b = f.board();
     moveTile(b, b.cols - 1, b.rows, b.cols, b.rows); // a position a key could change
     const Board before = f.board();
-    const QImage look = f.im->picture().copy();
-    sendKey(f.im, Qt::Key_Left);
-    f.imArrowKey(Arrow::Left);
+    const QImage look = boardView(f)->picture().copy();
+    sendKey(boardView(f), Qt::Key_Left);
+    f.onArrowKey(Arrow::Left);
     f.playerMove(Cell{b.cols, b.rows});
     EXPECT_TRUE(sameBoard(f.board(), before));
-    EXPECT_EQ(f.im->picture(), look);
+    EXPECT_EQ(boardView(f)->picture(), look);
     EXPECT_EQ(dialogs.messages.size(), 1u);
-    hsForm->hide();
+    bestTimesDialog->hide();
     f.hide();
 }
 
 // Tab goes speed bar, Start, board; a click on the board gives it the keyboard; the speed bar keeps
 // its own arrows, and the board's never change the speed.
 TEST_F(Keyboard, TheFocusAndWhoseArrowsTheyAre) {
-    TForm1& f = startGame(3, 3);
+    MainWindow& f = startGame(3, 3);
     activate(f);
-    EXPECT_EQ(f.focusWidget(), f.sltbar) << "the speed bar has the keyboard at start-up";
+    EXPECT_EQ(f.focusWidget(), speedSlider(f)) << "the speed bar has the keyboard at start-up";
     std::vector<QWidget*> stops;
     for (int i = 0; i < 3; ++i) {
         sendKey(QApplication::focusWidget(), Qt::Key_Tab);
         stops.push_back(QApplication::focusWidget());
     }
-    EXPECT_EQ(stops, (std::vector<QWidget*>{f.tml, f.im, f.sltbar}));
+    EXPECT_EQ(stops, (std::vector<QWidget*>{startButton(f), boardView(f), speedSlider(f)}));
 
     placeGap(f, {2, 2});
     const Board before = f.board();
-    const int speed = f.sltbar->value();
-    sendKey(f.sltbar, Qt::Key_Right);
-    EXPECT_EQ(f.sltbar->value(), speed + 1) << "the speed bar's own arrows";
+    const int speed = speedSlider(f)->value();
+    sendKey(speedSlider(f), Qt::Key_Right);
+    EXPECT_EQ(speedSlider(f)->value(), speed + 1) << "the speed bar's own arrows";
     EXPECT_TRUE(sameBoard(f.board(), before));
 
-    f.sltbar->setFocus();
+    speedSlider(f)->setFocus();
     const QPoint at = cellCentre(f, 1, 1);
-    QMouseEvent click(QEvent::MouseButtonPress, QPointF(at), f.im->mapToGlobal(QPointF(at)),
+    QMouseEvent click(QEvent::MouseButtonPress, QPointF(at), boardView(f)->mapToGlobal(QPointF(at)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(f.im, &click);
-    EXPECT_TRUE(f.im->hasFocus()) << "a click on the board gives it the keyboard";
+    QApplication::sendEvent(boardView(f), &click);
+    EXPECT_TRUE(boardView(f)->hasFocus()) << "a click on the board gives it the keyboard";
     EXPECT_TRUE(sameBoard(f.board(), before)) << "a corner is not next to the middle gap";
-    sendKey(f.im, Qt::Key_Right);
+    sendKey(boardView(f), Qt::Key_Right);
     EXPECT_FALSE(sameBoard(f.board(), before));
-    EXPECT_EQ(f.sltbar->value(), speed + 1) << "the board's arrows never change the speed";
+    EXPECT_EQ(speedSlider(f)->value(), speed + 1) << "the board's arrows never change the speed";
     f.hide();
 }
 
 TEST_F(Keyboard, TooltipsSayHowToPlay) {
-    TForm1& f = startGame(3, 3);
-    EXPECT_EQ(f.tml->toolTip(), "Mix the board and start the clock; press again to pause");
-    EXPECT_EQ(f.im->toolTip(), "Click a tile next to the gap, or use the arrow keys");
-    EXPECT_FALSE(f.sltbar->toolTip().isEmpty());
+    MainWindow& f = startGame(3, 3);
+    EXPECT_EQ(startButton(f)->toolTip(), "Mix the board and start the clock; press again to pause");
+    EXPECT_EQ(boardView(f)->toolTip(), "Click a tile next to the gap, or use the arrow keys");
+    EXPECT_FALSE(speedSlider(f)->toolTip().isEmpty());
 }
 
 // How to Play, above About, on F1: a window of the game's own text, closed with Escape.
 TEST_F(Keyboard, HowToPlayOpensOnF1AndClosesWithEscape) {
-    TForm1& f = startGame(3, 3);
-    EXPECT_EQ(f.Hint1->actions().indexOf(f.HowToPlay), f.Hint1->actions().indexOf(f.About) - 1);
-    EXPECT_EQ(f.HowToPlay->text(), "How to Play");
-    EXPECT_EQ(f.HowToPlay->shortcut(), QKeySequence(Qt::Key_F1));
+    MainWindow& f = startGame(3, 3);
+    EXPECT_EQ(menu(f, "Hint1")->actions().indexOf(action(f, "HowToPlay")),
+              menu(f, "Hint1")->actions().indexOf(action(f, "About")) - 1);
+    EXPECT_EQ(action(f, "HowToPlay")->text(), "How to Play");
+    EXPECT_EQ(action(f, "HowToPlay")->shortcut(), QKeySequence(Qt::Key_F1));
     activate(f);
-    f.HowToPlay->trigger();
-    auto* help = f.findChild<THelpForm*>();
+    action(f, "HowToPlay")->trigger();
+    auto* help = f.findChild<HelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_FALSE(help->isModal()) << "the game goes on beside it";
     EXPECT_EQ(help->windowTitle(), "How to Play");
-    const QString text = help->helpText->toPlainText();
+    const QString text = control<QTextBrowser>(*help, "helpText")->toPlainText();
     for (const char* part : {"arrow keys", "Left slides the tile right of the gap", "Start",
                              "pause", "best time", "Grid", "Source", "Image's File", "Solve",
                              "Pause", "Continue", "quilmo.dat", "hs.dat", "F10"})
         EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
     EXPECT_TRUE(text.contains(QDir::currentPath())) << "where the player's files are";
-    EXPECT_TRUE(help->helpText->isReadOnly());
-    sendKey(help->helpText, Qt::Key_Escape);
+    EXPECT_TRUE(control<QTextBrowser>(*help, "helpText")->isReadOnly());
+    sendKey(control<QTextBrowser>(*help, "helpText"), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
-    f.HowToPlay->trigger();
+    action(f, "HowToPlay")->trigger();
     EXPECT_TRUE(help->isVisible()) << "it opens again";
-    EXPECT_EQ(f.findChildren<THelpForm*>().size(), 1);
-    help->closeB->click();
+    EXPECT_EQ(f.findChildren<HelpWindow*>().size(), 1);
+    control<QPushButton>(*help, "closeB")->click();
     EXPECT_FALSE(help->isVisible());
     f.hide();
 }
@@ -394,28 +396,29 @@ TEST(KeyboardReach, EveryModalBoxAnswersToKeys) {
 // The windows shown beside the game: the best-time dialog in both looks closes from OK with Enter
 // (in the edit look the warning covers OK, and Tab still reaches it); Show Image with Escape.
 TEST_F(Keyboard, TheOtherWindowsCloseWithKeys) {
-    TForm1& f = startGame(3, 3);
+    MainWindow& f = startGame(3, 3);
     for (const bool edit : {false, true}) {
-        edit ? f.HighScores1Click() : f.ShowHighScores1Click();
-        ASSERT_TRUE(hsForm->isVisible());
-        QApplication::setActiveWindow(hsForm.get());
-        hsForm->okB->setFocus();
+        edit ? f.onBestTimeSettingsTriggered() : f.onShowBestTimeTriggered();
+        ASSERT_TRUE(bestTimesDialog->isVisible());
+        QApplication::setActiveWindow(bestTimesDialog.get());
+        control<QPushButton>(*bestTimesDialog, "okB")->setFocus();
         QWidget* at = QApplication::focusWidget();
         if (edit) {
             // From the last tile-count cell, Tab comes round to OK.
-            hsForm->cell(3, 1)->setFocus();
-            sendKey(hsForm->cell(3, 1), Qt::Key_Tab);
+            bestTimesDialog->cell(3, 1)->setFocus();
+            sendKey(bestTimesDialog->cell(3, 1), Qt::Key_Tab);
             at = QApplication::focusWidget();
         }
-        EXPECT_EQ(at, hsForm->okB) << (edit ? "edit look" : "view look");
+        EXPECT_EQ(at, control<QPushButton>(*bestTimesDialog, "okB"))
+            << (edit ? "edit look" : "view look");
         sendKey(at, Qt::Key_Return);
-        EXPECT_FALSE(hsForm->isVisible()) << (edit ? "edit look" : "view look");
+        EXPECT_FALSE(bestTimesDialog->isVisible()) << (edit ? "edit look" : "view look");
     }
 
-    TImageForm imageForm;
-    imageForm.show();
-    sendKey(&imageForm, Qt::Key_Escape);
-    EXPECT_FALSE(imageForm.isVisible());
+    PictureWindow pictureWindow;
+    pictureWindow.show();
+    sendKey(&pictureWindow, Qt::Key_Escape);
+    EXPECT_FALSE(pictureWindow.isVisible());
 }
 
 } // namespace

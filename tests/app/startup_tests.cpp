@@ -2,8 +2,8 @@
 #include "app_fixture.h"
 
 #include "app/board_widget.h"
-#include "game/settings_file.h"
 #include "board/board.h"
+#include "game/settings_file.h"
 #include "runtime/error.h"
 #include "runtime/text_file.h"
 
@@ -49,7 +49,7 @@ using StartUp = AppTest;
 TEST_F(StartUp, NumbersGameShowsEveryControlAsDesigned) {
     writeNumbersSettings(4, 4);
     writeBestTimes(9, 25, 36); // no best time for 16 tiles: the indicator stays hidden
-    TForm1& f = start();
+    MainWindow& f = start();
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_EQ(f.windowTitle(), "QUILMO");
     EXPECT_EQ(f.objectName(), "Form1");
@@ -64,29 +64,29 @@ TEST_F(StartUp, NumbersGameShowsEveryControlAsDesigned) {
         ASSERT_NE(w, nullptr) << c.name;
         EXPECT_EQ(w->geometry(), c.geometry) << c.name;
     }
-    EXPECT_EQ(f.tml->text(), "Start");
-    EXPECT_EQ(f.tml->font().pixelSize(), 19);
-    EXPECT_EQ(f.maxl->text(), "Speed:  max");
-    EXPECT_EQ(f.maxl->pos(), QPoint(70, 7));
-    EXPECT_EQ(f.minl->text(), "min");
-    EXPECT_EQ(f.minl->pos(), QPoint(224, 7));
-    EXPECT_EQ(f.sltbar->minimum(), 0);
-    EXPECT_EQ(f.sltbar->maximum(), 33);
-    EXPECT_EQ(f.sltbar->value(), 10);
-    EXPECT_EQ(f.sltbar->tickPosition(), QSlider::TicksBelow);
-    EXPECT_TRUE(f.solcL->text().isEmpty());
-    EXPECT_TRUE(f.soltL->text().isEmpty());
-    EXPECT_TRUE(f.clim->isHidden());
-    EXPECT_EQ(f.clim->toolTip(), "Best Time is stored");
-    EXPECT_TRUE(f.titlel->isHidden());
-    EXPECT_TRUE(f.titlel->font().italic());
-    EXPECT_EQ(f.im->pos(), QPoint(30, 30));
-    EXPECT_EQ(f.im->size(), QSize(200, 200));
-    EXPECT_TRUE(f.im->isEnabled());
-    EXPECT_EQ(f.mvtm->interval(), 1);
-    EXPECT_FALSE(f.mvtm->isActive());
-    EXPECT_EQ(f.tm->interval(), 1000);
-    EXPECT_FALSE(f.tm->isActive());
+    EXPECT_EQ(startButton(f)->text(), "Start");
+    EXPECT_EQ(startButton(f)->font().pixelSize(), 19);
+    EXPECT_EQ(label(f, "maxl")->text(), "Speed:  max");
+    EXPECT_EQ(label(f, "maxl")->pos(), QPoint(70, 7));
+    EXPECT_EQ(label(f, "minl")->text(), "min");
+    EXPECT_EQ(label(f, "minl")->pos(), QPoint(224, 7));
+    EXPECT_EQ(speedSlider(f)->minimum(), 0);
+    EXPECT_EQ(speedSlider(f)->maximum(), 33);
+    EXPECT_EQ(speedSlider(f)->value(), 10);
+    EXPECT_EQ(speedSlider(f)->tickPosition(), QSlider::TicksBelow);
+    EXPECT_TRUE(label(f, "solcL")->text().isEmpty());
+    EXPECT_TRUE(label(f, "soltL")->text().isEmpty());
+    EXPECT_TRUE(label(f, "clim")->isHidden());
+    EXPECT_EQ(label(f, "clim")->toolTip(), "Best Time is stored");
+    EXPECT_TRUE(label(f, "titlel")->isHidden());
+    EXPECT_TRUE(label(f, "titlel")->font().italic());
+    EXPECT_EQ(boardView(f)->pos(), QPoint(30, 30));
+    EXPECT_EQ(boardView(f)->size(), QSize(200, 200));
+    EXPECT_TRUE(boardView(f)->isEnabled());
+    EXPECT_EQ(playbackTimer(f)->interval(), 1);
+    EXPECT_FALSE(playbackTimer(f)->isActive());
+    EXPECT_EQ(clockTimer(f)->interval(), 1000);
+    EXPECT_FALSE(clockTimer(f)->isActive());
 
     // The menu tree: captions and names.
     QStringList bar;
@@ -99,23 +99,24 @@ TEST_F(StartUp, NumbersGameShowsEveryControlAsDesigned) {
             l << a->text();
         return l;
     };
-    EXPECT_EQ(captions(f.Tools1),
+    EXPECT_EQ(captions(menu(f, "Tools1")),
               (QStringList{"Mix again", "Show Image", "Solve", "Show Best Time"}));
-    EXPECT_EQ(captions(f.Options), (QStringList{"Source", "Image's File", "Grid", "Best Time"}));
-    EXPECT_EQ(captions(f.Image), (QStringList{"File", "Numbers"}));
-    EXPECT_EQ(captions(f.Hint1), (QStringList{"How to Play", "About"}));
+    EXPECT_EQ(captions(menu(f, "Options")),
+              (QStringList{"Source", "Image's File", "Grid", "Best Time"}));
+    EXPECT_EQ(captions(menu(f, "Image")), (QStringList{"File", "Numbers"}));
+    EXPECT_EQ(captions(menu(f, "Hint1")), (QStringList{"How to Play", "About"}));
     for (const char* name :
          {"new", "Mix", "ShowImage", "Solve", "ShowHighScores1", "fromFile", "Numbers", "ImageFile",
           "Grid", "HighScores1", "HowToPlay", "About", "Exit"})
         EXPECT_NE(f.findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
 
     // Numbers mode: its tick, no title, no Show Image.
-    EXPECT_TRUE(f.Numbers->isChecked());
-    EXPECT_FALSE(f.fromFile->isChecked());
-    EXPECT_FALSE(f.ShowImage->isEnabled());
-    EXPECT_TRUE(f.Solve->isEnabled());
-    EXPECT_TRUE(f.Mix->isEnabled());
-    EXPECT_TRUE(f.Options->menuAction()->isEnabled());
+    EXPECT_TRUE(action(f, "Numbers")->isChecked());
+    EXPECT_FALSE(action(f, "fromFile")->isChecked());
+    EXPECT_FALSE(action(f, "ShowImage")->isEnabled());
+    EXPECT_TRUE(action(f, "Solve")->isEnabled());
+    EXPECT_TRUE(action(f, "Mix")->isEnabled());
+    EXPECT_TRUE(menu(f, "Options")->menuAction()->isEnabled());
 
     // Flags and values.
     EXPECT_FALSE(f.gameOn());
@@ -136,38 +137,38 @@ TEST_F(StartUp, FileModeNamesThePictureAndOffersShowImage) {
     photo.fill(Qt::darkGreen);
     ASSERT_TRUE(photo.save(QString::fromStdString(path("sea.view.JPEG")), "JPG"));
     writeFile("quilmo.dat", "file\r\n" + path("sea.view.JPEG") + "\r\n3\r\n5\r\n10\r\n");
-    TForm1& f = start();
+    MainWindow& f = start();
     EXPECT_TRUE(dialogs.errors.empty()) << dialogs.errors.front();
-    EXPECT_TRUE(f.fromFile->isChecked());
-    EXPECT_FALSE(f.Numbers->isChecked());
-    EXPECT_EQ(f.titlel->text(), "sea.view.JPEG");
-    EXPECT_FALSE(f.titlel->isHidden());
-    EXPECT_EQ(f.titlel->y(), f.clientSize().height() - 23);
-    EXPECT_TRUE(f.ShowImage->isEnabled());
+    EXPECT_TRUE(action(f, "fromFile")->isChecked());
+    EXPECT_FALSE(action(f, "Numbers")->isChecked());
+    EXPECT_EQ(label(f, "titlel")->text(), "sea.view.JPEG");
+    EXPECT_FALSE(label(f, "titlel")->isHidden());
+    EXPECT_EQ(label(f, "titlel")->y(), f.clientSize().height() - 23);
+    EXPECT_TRUE(action(f, "ShowImage")->isEnabled());
     EXPECT_TRUE(f.isJpeg());
     EXPECT_EQ(f.mixMoves(), 225);
     EXPECT_EQ(f.board().rows, 3);
     EXPECT_EQ(f.board().cols, 5);
     EXPECT_GT(f.pictures().tileWidth, 0);
-    EXPECT_EQ(f.im->size(), f.pictures().shown.size());
+    EXPECT_EQ(boardView(f)->size(), f.pictures().shown.size());
 }
 
 TEST_F(StartUp, NumbersModeKeepsAJpegPathForLater) {
     writeFile("quilmo.dat", "numbers\r\n/pics/HOLIDAY.JPG\r\n4\r\n4\r\n10\r\n");
-    TForm1& f = start();
+    MainWindow& f = start();
     EXPECT_TRUE(f.isJpeg());
     EXPECT_EQ(f.imageName(), "/pics/HOLIDAY.JPG");
-    EXPECT_TRUE(f.titlel->isHidden());
+    EXPECT_TRUE(label(f, "titlel")->isHidden());
 }
 
 TEST_F(StartUp, OnlyTheExactWordFileSelectsFileMode) {
     for (const char* first : {"File", "FILE", "file ", "", "numbers", " file"}) {
         writeFile("quilmo.dat", std::string(first) + "\r\n/x/y.bmp\r\n4\r\n4\r\n10\r\n");
         dialogs.errors.clear();
-        TForm1& f = start();
+        MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty()) << "'" << first << "'";
-        EXPECT_TRUE(f.Numbers->isChecked()) << "'" << first << "'";
-        EXPECT_FALSE(f.fromFile->isChecked()) << "'" << first << "'";
+        EXPECT_TRUE(action(f, "Numbers")->isChecked()) << "'" << first << "'";
+        EXPECT_FALSE(action(f, "fromFile")->isChecked()) << "'" << first << "'";
     }
 }
 
@@ -178,8 +179,8 @@ TEST_F(StartUp, SpeedLineIsHeldWithinTheBar) {
     for (const Case& c : {Case{40, 33, 99, 1}, Case{-5, 0, 3, 0}, Case{0, 0, 3, 0},
                           Case{1, 1, 3, 1}, Case{10, 10, 30, 1}, Case{33, 33, 99, 1}}) {
         writeNumbersSettings(4, 4, c.line);
-        TForm1& f = start();
-        EXPECT_EQ(f.sltbar->value(), c.position) << c.line;
+        MainWindow& f = start();
+        EXPECT_EQ(speedSlider(f)->value(), c.position) << c.line;
         EXPECT_EQ(f.slideSteps(), c.steps) << c.line;
         EXPECT_EQ(f.slideDelay(), c.delay) << c.line;
         f.saveSettings();
@@ -196,7 +197,7 @@ TEST_F(StartUp, IntegerLinesTakeTheRuntimeSyntax) {
     for (const Case& c : {Case{" 7", 7}, Case{"$A", 10}, Case{"x10", 16}, Case{"+3", 3}}) {
         writeFile("quilmo.dat", std::string("numbers\r\n\r\n") + c.rows + "\r\n4\r\n10\r\n");
         dialogs.errors.clear();
-        TForm1& f = start();
+        MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty()) << c.rows;
         EXPECT_EQ(f.board().rows, c.want) << c.rows;
     }
@@ -213,7 +214,7 @@ TEST_F(StartUp, GridCountsOutsideTwoToThirtyAreBroughtIntoRange) {
         writeFile("quilmo.dat",
                   std::string("numbers\r\n\r\n") + c.rows + "\r\n" + c.cols + "\r\n10\r\n");
         dialogs.errors.clear();
-        TForm1& f = start();
+        MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty()) << c.rows;
         EXPECT_EQ(f.board().rows, c.wantRows) << c.rows;
         EXPECT_EQ(f.board().cols, c.wantCols) << c.cols;
@@ -256,12 +257,12 @@ TEST_F(StartUp, BadSettingsFilesStopWithTheirMessage) {
         std::remove("quilmo.dat");
         if (!c.noFile) writeFile("quilmo.dat", c.bytes);
         dialogs.errors.clear();
-        TForm1& f = start();
+        MainWindow& f = start();
         ASSERT_EQ(dialogs.errors.size(), 1u);
         EXPECT_EQ(dialogs.errors.front(), c.error);
         // Nothing after the failing step: no picture, an idle window with the designed controls.
         EXPECT_TRUE(f.pictures().isEmpty());
-        EXPECT_EQ(f.im->size(), QSize(595, 515));
+        EXPECT_EQ(boardView(f)->size(), QSize(595, 515));
         EXPECT_EQ(f.mixMoves(), 0);
         expectValidBoard(f.board());
         if (!c.noFile) {
@@ -272,10 +273,10 @@ TEST_F(StartUp, BadSettingsFilesStopWithTheirMessage) {
 
 TEST_F(StartUp, LinesBeforeTheFailingOneStayInEffect) {
     writeFile("quilmo.dat", "file\r\n/pics/a.jpeg\r\n7\r\nbad\r\n10\r\n");
-    TForm1& f = start();
+    MainWindow& f = start();
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_TRUE(f.fromFile->isChecked());
-    EXPECT_EQ(f.titlel->text(), "a.jpeg");
+    EXPECT_TRUE(action(f, "fromFile")->isChecked());
+    EXPECT_EQ(label(f, "titlel")->text(), "a.jpeg");
     EXPECT_TRUE(f.isJpeg());
     EXPECT_EQ(f.board().rows, 7);
     expectValidBoard(f.board());
@@ -337,7 +338,7 @@ TEST_F(StartUp, RemovesNewFilesThatEarlierSavesLeftBehind) {
 
 TEST_F(StartUp, ADirectoryInPlaceOfTheSettingsFile) {
     ASSERT_EQ(::mkdir(path("quilmo.dat").c_str(), 0755), 0);
-    TForm1& f = start();
+    MainWindow& f = start();
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors.front(), "I/O error 21.");
     expectValidBoard(f.board());
@@ -345,7 +346,7 @@ TEST_F(StartUp, ADirectoryInPlaceOfTheSettingsFile) {
 
 TEST_F(StartUp, AnImageThatCannotBeReadStopsBeforeTheBoard) {
     writeFile("quilmo.dat", "file\r\n" + path("none.jpg") + "\r\n4\r\n4\r\n10\r\n");
-    TForm1& f = start();
+    MainWindow& f = start();
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors.front(), "Cannot open file " + path("none.jpg") + ".");
     EXPECT_EQ(f.mixMoves(), 256) << "the steps before the picture are in effect";
@@ -355,10 +356,10 @@ TEST_F(StartUp, AnImageThatCannotBeReadStopsBeforeTheBoard) {
 
 // After a start-up that stopped early every command that stays enabled must still work.
 TEST_F(StartUp, AWindowWithoutAPictureStillTakesCommands) {
-    TForm1& f = start(); // no settings file
+    MainWindow& f = start(); // no settings file
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    f.imMouseDown(Qt::LeftButton, {}, 10, 10);
-    f.imMouseMove({}, 10, 10);
+    f.onBoardPressed(Qt::LeftButton, {}, 10, 10);
+    f.onBoardHovered({}, 10, 10);
     f.mixTiles();
     f.redrawBoard();
     RandomEngine random(5);
@@ -383,22 +384,22 @@ TEST_F(StartUp, AfterAStartUpThatStoppedEarlyARestoreResumesTheClock) {
         SCOPED_TRACE(noSettings ? "no settings file" : "a picture that cannot be read");
         dialogs = ScriptedDialogs();
         if (!noSettings) writeFile("quilmo.dat", badPicture);
-        TForm1& f = start();
+        MainWindow& f = start();
         ASSERT_EQ(dialogs.errors.size(), 1u);
         f.show();
-        f.NumbersClick();
-        f.tml->click();
+        f.onNumbersSourceTriggered();
+        startButton(f)->click();
         tick(f, 5);
-        ASSERT_EQ(f.tml->text(), "00:05");
-        f.tml->click(); // pause
+        ASSERT_EQ(startButton(f)->text(), "00:05");
+        startButton(f)->click(); // pause
         ASSERT_TRUE(f.isMinimized());
-        ASSERT_FALSE(f.tm->isActive());
+        ASSERT_FALSE(clockTimer(f)->isActive());
         clockNow += 60 * kSecond;
         f.showNormal();
         QCoreApplication::processEvents();
-        EXPECT_TRUE(f.tm->isActive()) << "the clock goes on after the restore";
+        EXPECT_TRUE(clockTimer(f)->isActive()) << "the clock goes on after the restore";
         tick(f, 2);
-        EXPECT_EQ(f.tml->text(), "00:07");
+        EXPECT_EQ(startButton(f)->text(), "00:07");
         f.hide();
     }
 }
@@ -408,7 +409,7 @@ using Settings = AppTest;
 TEST_F(Settings, WrittenBackByteForByteWithCrLf) {
     const std::string name = "/tmp/Bilder/\xc3\x84g\xc3\xa4is \xff\x01.jpg";
     writeFile("quilmo.dat", "numbers\r\n" + name + "\r\n6\r\n9\r\n12\r\n");
-    TForm1& f = start();
+    MainWindow& f = start();
     EXPECT_TRUE(dialogs.errors.empty());
     f.saveSettings();
     EXPECT_EQ(readFile("quilmo.dat"), "numbers\r\n" + name + "\r\n6\r\n9\r\n12\r\n");
@@ -416,9 +417,9 @@ TEST_F(Settings, WrittenBackByteForByteWithCrLf) {
 
 TEST_F(Settings, ExitWritesOnceAndLeavesNoCloseBehind) {
     writeNumbersSettings(5, 5, 20);
-    TForm1& f = start();
+    MainWindow& f = start();
     std::remove("quilmo.dat");
-    f.ExitClick();
+    f.onExitTriggered();
     EXPECT_EQ(readFile("quilmo.dat"), "numbers\r\n\r\n5\r\n5\r\n20\r\n");
     std::remove("quilmo.dat");
     EXPECT_TRUE(f.close()) << "the windows go without writing again";
@@ -428,7 +429,7 @@ TEST_F(Settings, ExitWritesOnceAndLeavesNoCloseBehind) {
 
 TEST_F(Settings, ClosingTheWindowWritesOnce) {
     writeNumbersSettings(3, 7, 0);
-    TForm1& f = start();
+    MainWindow& f = start();
     std::remove("quilmo.dat");
     EXPECT_TRUE(f.close());
     EXPECT_EQ(readFile("quilmo.dat"), "numbers\r\n\r\n3\r\n7\r\n0\r\n");
@@ -439,14 +440,14 @@ TEST_F(Settings, ClosingTheWindowWritesOnce) {
 
 TEST_F(Settings, AFailedWriteKeepsTheWindowOpen) {
     writeNumbersSettings(4, 4);
-    TForm1& f = start();
+    MainWindow& f = start();
     // A directory where the file should be: it cannot be replaced.
     std::remove("quilmo.dat");
     ASSERT_EQ(::mkdir(path("quilmo.dat").c_str(), 0755), 0);
     EXPECT_FALSE(f.close());
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors.front(), "I/O error 21.");
-    f.ExitClick();
+    f.onExitTriggered();
     EXPECT_EQ(dialogs.errors.size(), 2u);
     // Once the way is clear the close completes.
     ::rmdir(path("quilmo.dat").c_str());
@@ -472,7 +473,7 @@ TEST_F(Settings, ReadOnlyFileSystemKeepsTheOldFile) {
     }
     ASSERT_NO_FATAL_FAILURE(remountReadOnly(mnt));
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(mnt)));
-    TForm1& f = start();
+    MainWindow& f = start();
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_FALSE(f.close());
     ASSERT_EQ(dialogs.errors.size(), 1u);
@@ -559,7 +560,7 @@ TEST_F(StartUp, HugeLinesFailShortOrReadOn) {
     dialogs.errors.clear();
     writeFile("quilmo.dat", "numbers\r\n" + std::string(TextReader::kMaxLineBytes * 2, 'p') +
                                 "\r\n3\r\n5\r\n10\r\n");
-    TForm1& f = start();
+    MainWindow& f = start();
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_EQ(f.board().rows, 3);
     EXPECT_EQ(f.board().cols, 5);

@@ -8,8 +8,8 @@
 #include "app_fixture.h"
 #include "isolated_run.h"
 
+#include "app/best_times_dialog.h"
 #include "app/board_widget.h"
-#include "app/hs_form.h"
 #include "board/board.h"
 
 #include <QAction>
@@ -141,24 +141,24 @@ class SaveFaults : public AppTest, public ::testing::WithParamInterface<FaultCas
 protected:
     void TearDown() override {
         form.reset();
-        hsForm.reset();
+        bestTimesDialog.reset();
         AppTest::TearDown();
     }
 
     // A 2 x 2 numbers game in `folder`, with a slot for its 4 tiles that any time beats, brought
     // to the moment just before `trigger` saves.
-    TForm1& prepareGame(const std::string& folder, Trigger trigger) {
+    MainWindow& prepareGame(const std::string& folder, Trigger trigger) {
         writeBytes(folder + "/quilmo.dat", kOldSettings);
         writeBytes(folder + "/hs.dat", kOldBestTimes);
         EXPECT_TRUE(QDir::setCurrent(QString::fromStdString(folder)));
         dialogs = ScriptedDialogs{};
-        TForm1& f = start();
+        MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty());
-        hsForm = std::make_unique<ThsForm>();
-        f.setHsForm(hsForm.get());
-        if (trigger == Trigger::CloseBestTimeDialog) f.ShowHighScores1Click();
+        bestTimesDialog = std::make_unique<BestTimesDialog>();
+        f.setBestTimesDialog(bestTimesDialog.get());
+        if (trigger == Trigger::CloseBestTimeDialog) f.onShowBestTimeTriggered();
         if (trigger == Trigger::NewBestTime) {
-            f.tml->click();
+            startButton(f)->click();
             Board& b = f.board();
             resetBoard(b);
             moveTile(b, b.cols - 1, b.rows, b.cols, b.rows);
@@ -169,28 +169,29 @@ protected:
     }
 
     // Saves the way `trigger` does; checks what the window shows right after.
-    void save(TForm1& f, Trigger trigger, bool fails) {
+    void save(MainWindow& f, Trigger trigger, bool fails) {
         switch (trigger) {
         case Trigger::Exit:
-            f.ExitClick();
+            f.onExitTriggered();
             break;
         case Trigger::CloseWindow:
             EXPECT_EQ(f.close(), !fails) << "the window stays open when the save fails";
             break;
         case Trigger::CloseBestTimeDialog:
-            EXPECT_EQ(hsForm->close(), !fails);
-            EXPECT_EQ(hsForm->isVisible(), fails) << "the dialog stays open when the save fails";
+            EXPECT_EQ(bestTimesDialog->close(), !fails);
+            EXPECT_EQ(bestTimesDialog->isVisible(), fails)
+                << "the dialog stays open when the save fails";
             break;
         case Trigger::NewBestTime: {
             const int tw = f.pictures().tileWidth;
             const Board& b = f.board();
             // The click as the board image hands it on, through the window's error guard.
-            f.im->onMouseDown(Qt::LeftButton, {}, b.blankCol * tw + tw / 2,
-                              (b.blankRow - 1) * tw + tw / 2);
+            boardView(f)->onMouseDown(Qt::LeftButton, {}, b.blankCol * tw + tw / 2,
+                                      (b.blankRow - 1) * tw + tw / 2);
             ASSERT_EQ(dialogs.messages.size(), 1u);
             EXPECT_EQ(dialogs.messages[0].rfind("CONGRATULATIONS!", 0), 0u);
             EXPECT_EQ(f.bestTimes()[1].name, "Guest") << "the record is kept in memory";
-            EXPECT_EQ(hsForm->isVisible(), !fails) << "no dialog after a failed save";
+            EXPECT_EQ(bestTimesDialog->isVisible(), !fails) << "no dialog after a failed save";
             break;
         }
         }
@@ -198,18 +199,18 @@ protected:
 
     // The game goes on: a new game comes up solved and idle, Start starts it, and nothing else
     // is reported.
-    void expectUsable(TForm1& f, std::size_t errorsBefore) {
-        f.New->trigger();
+    void expectUsable(MainWindow& f, std::size_t errorsBefore) {
+        action(f, "new")->trigger();
         EXPECT_TRUE(isSolved(f.board()));
-        EXPECT_TRUE(f.tml->isEnabled());
+        EXPECT_TRUE(startButton(f)->isEnabled());
         EXPECT_FALSE(f.gameOn());
-        f.tml->click();
+        startButton(f)->click();
         EXPECT_TRUE(f.gameOn());
-        EXPECT_TRUE(f.tm->isActive());
+        EXPECT_TRUE(clockTimer(f)->isActive());
         EXPECT_EQ(dialogs.errors.size(), errorsBefore);
     }
 
-    std::unique_ptr<ThsForm> hsForm;
+    std::unique_ptr<BestTimesDialog> bestTimesDialog;
 };
 
 TEST_P(SaveFaults, ErrorShownGameGoesOnOldFileKept) {
@@ -225,7 +226,7 @@ TEST_P(SaveFaults, ErrorShownGameGoesOnOldFileKept) {
         if (fault.onTmpfs) {
             ASSERT_NO_FATAL_FAILURE(mountTmpfs(folder, 256 << 10));
         }
-        TForm1& f = prepareGame(folder, t.trigger);
+        MainWindow& f = prepareGame(folder, t.trigger);
         const std::string file = folder + "/" + t.file;
         const std::string old = readBytes(file);
         ASSERT_NO_FATAL_FAILURE(fault.apply(folder, file, keep));
@@ -260,7 +261,7 @@ TEST_P(SaveFaults, ErrorShownGameGoesOnOldFileKept) {
             }
         }
         form.reset();
-        hsForm.reset();
+        bestTimesDialog.reset();
         QDir::setCurrent(dir.path());
         ::chmod(folder.c_str(), 0755);
     }
@@ -273,10 +274,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, SaveFaults, ::testing::ValuesIn(kFaults), [](co
     return name;
 });
 
-// A best-time file that failed to read is copied to hs.dat.bak before it is first replaced. Whatever
-// stands under that name, and whether or not the folder takes a new file, the copy never stops the
-// save: the dialog closes and the best times are written. Where the copy cannot be made, the
-// player is told once, naming hs.dat.bak; where it is made, it is a file of its own, written
+// A best-time file that failed to read is copied to hs.dat.bak before it is first replaced.
+// Whatever stands under that name, and whether or not the folder takes a new file, the copy never
+// stops the save: the dialog closes and the best times are written. Where the copy cannot be made,
+// the player is told once, naming hs.dat.bak; where it is made, it is a file of its own, written
 // through no link.
 struct BackupCase {
     const char* name;
@@ -336,7 +337,9 @@ const BackupCase kBackupCases[] = {
      },
      nullptr},
     {"a link to hs.dat",
-     [](const std::string& folder, const std::string&) { symlinkTo("hs.dat", folder + "/hs.dat.bak"); },
+     [](const std::string& folder, const std::string&) {
+         symlinkTo("hs.dat", folder + "/hs.dat.bak");
+     },
      nullptr},
     {"a hard link to hs.dat",
      [](const std::string& folder, const std::string&) {
@@ -362,10 +365,10 @@ class DamagedBestTimes : public AppTest {
 protected:
     void TearDown() override {
         form.reset();
-        hsForm.reset();
+        bestTimesDialog.reset();
         AppTest::TearDown();
     }
-    std::unique_ptr<ThsForm> hsForm;
+    std::unique_ptr<BestTimesDialog> bestTimesDialog;
 };
 
 TEST_F(DamagedBestTimes, TheCopyNeverStopsTheSave) {
@@ -387,22 +390,22 @@ TEST_F(DamagedBestTimes, TheCopyNeverStopsTheSave) {
         ASSERT_NO_FATAL_FAILURE(c.prepare(folder, outside));
         ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder)));
         dialogs = ScriptedDialogs{};
-        TForm1& f = start();
+        MainWindow& f = start();
         ASSERT_EQ(dialogs.errors, (std::vector<std::string>{"'not a time' is not a valid time."}));
-        hsForm = std::make_unique<ThsForm>();
-        f.setHsForm(hsForm.get());
+        bestTimesDialog = std::make_unique<BestTimesDialog>();
+        f.setBestTimesDialog(bestTimesDialog.get());
 
-        f.ShowHighScores1Click();
-        EXPECT_TRUE(hsForm->close()) << "the dialog closes";
-        EXPECT_FALSE(hsForm->isVisible());
+        f.onShowBestTimeTriggered();
+        EXPECT_TRUE(bestTimesDialog->close()) << "the dialog closes";
+        EXPECT_FALSE(bestTimesDialog->isVisible());
         std::vector<std::string> errors = {"'not a time' is not a valid time."};
         if (c.error != nullptr) errors.emplace_back(c.error);
         EXPECT_EQ(dialogs.errors, errors);
         EXPECT_EQ(readBytes(folder + "/hs.dat"), saved) << "the best times are saved";
 
         // The next save is a plain one: no copy, nothing more to tell.
-        f.ShowHighScores1Click();
-        EXPECT_TRUE(hsForm->close());
+        f.onShowBestTimeTriggered();
+        EXPECT_TRUE(bestTimesDialog->close());
         EXPECT_EQ(dialogs.errors, errors);
         EXPECT_EQ(readBytes(folder + "/hs.dat"), saved);
 
@@ -411,7 +414,8 @@ TEST_F(DamagedBestTimes, TheCopyNeverStopsTheSave) {
             ASSERT_EQ(::lstat((folder + "/hs.dat.bak").c_str(), &info), 0);
             EXPECT_TRUE(S_ISREG(info.st_mode)) << "a file of its own";
             EXPECT_EQ(info.st_nlink, 1u);
-            EXPECT_EQ(readBytes(folder + "/hs.dat.bak"), kDamagedBestTimes) << "the old file, whole";
+            EXPECT_EQ(readBytes(folder + "/hs.dat.bak"), kDamagedBestTimes)
+                << "the old file, whole";
         } else if (fs::is_directory(folder + "/hs.dat.bak")) {
             EXPECT_EQ(readBytes(folder + "/hs.dat.bak/inside"), "kept");
         }
@@ -425,7 +429,7 @@ TEST_F(DamagedBestTimes, TheCopyNeverStopsTheSave) {
             EXPECT_TRUE(name == "quilmo.dat" || name == "hs.dat" || name == "hs.dat.bak") << name;
         }
         form.reset();
-        hsForm.reset();
+        bestTimesDialog.reset();
         QDir::setCurrent(dir.path());
         ::chmod(folder.c_str(), 0755);
     }

@@ -94,7 +94,7 @@ protected:
     // The error's message, or "(no error)".
     std::string loadError(const LongTimeFormat& format, BestTimes& records) const {
         try {
-            loadhsfile(m_file, format, records);
+            loadBestTimesFile(m_file, format, records);
         } catch (const QuilmoError& error) {
             return error.message();
         }
@@ -126,11 +126,11 @@ std::vector<ExampleCase> exampleFiles() {
 TEST_F(BestTimeFileTest, WorkedExampleIsWrittenAndReadBack) {
     const std::vector<ExampleCase> cases = exampleFiles();
     for (const auto& c : cases) {
-        savehsfile(m_file, c.format, exampleRecords());
+        saveBestTimesFile(m_file, c.format, exampleRecords());
         EXPECT_EQ(readRaw(), c.bytes) << c.what;
 
         BestTimes read{};
-        loadhsfile(m_file, c.format, read);
+        loadBestTimesFile(m_file, c.format, read);
         expectRecordsEqual(read, exampleRecords(), c.what);
     }
 }
@@ -146,10 +146,10 @@ TEST_F(BestTimeFileTest, DashAsTimeIsNoBestTimeAndIsRewrittenAsATime) {
         writeRaw(handMade);
 
         BestTimes read{};
-        loadhsfile(m_file, c.format, read);
+        loadBestTimesFile(m_file, c.format, read);
         EXPECT_EQ(read[1].bestTime, kNoBestTime) << c.what;
 
-        savehsfile(m_file, c.format, read);
+        saveBestTimesFile(m_file, c.format, read);
         EXPECT_EQ(readRaw(), c.bytes) << c.what;
     }
 }
@@ -160,10 +160,10 @@ TEST_F(BestTimeFileTest, LinesAfterTheTwelfthAreIgnoredAndDropped) {
     writeRaw(twelve + lines({"not a number", "not a time", "more"}) + "tail without a break");
 
     BestTimes read{};
-    loadhsfile(m_file, LongTimeFormat{}, read);
+    loadBestTimesFile(m_file, LongTimeFormat{}, read);
     expectRecordsEqual(read, exampleRecords(), "extra lines");
 
-    savehsfile(m_file, LongTimeFormat{}, read);
+    saveBestTimesFile(m_file, LongTimeFormat{}, read);
     EXPECT_EQ(readRaw(), twelve);
 }
 
@@ -225,7 +225,7 @@ TEST_F(BestTimeFileTest, TextAndReaderOverloadsMatchTheFile) {
         EXPECT_EQ(bestTimesText(c.format, exampleRecords()), c.bytes) << c.what;
         TextReader reader = TextReader::fromBytes(c.bytes, 3);
         BestTimes read = untouchedRecords();
-        loadhsfile(reader, c.format, read);
+        loadBestTimesFile(reader, c.format, read);
         expectRecordsEqual(read, exampleRecords(), c.what);
     }
 }
@@ -258,7 +258,7 @@ TEST_F(BestTimeFileTest, HugeLinesAndEndlessFiles) {
 }
 
 TEST_F(BestTimeFileTest, TimeInAnotherRegionalFormatIsRefused) {
-    savehsfile(m_file, twelveHourAfter(), exampleRecords());
+    saveBestTimesFile(m_file, twelveHourAfter(), exampleRecords());
     LongTimeFormat dots;
     dots.separator = '.';
     BestTimes records{};
@@ -276,40 +276,40 @@ TEST_F(BestTimeFileTest, NamesAndCommentsKeepEveryByte) {
     const BestTimes records = {{{16, kNoBestTime, "  Ann Lee  ", " - "},
                                 {25, kNoBestTime, "", ""},
                                 {36, kNoBestTime, "J\xF6rg \xE2\x82\xAC", "tab\there"}}};
-    savehsfile(m_file, LongTimeFormat{}, records);
+    saveBestTimesFile(m_file, LongTimeFormat{}, records);
     EXPECT_EQ(readRaw(), lines({"16", "23:59:59", "  Ann Lee  ", " - ", "25", "23:59:59", "", "",
                                 "36", "23:59:59", "J\xF6rg \xE2\x82\xAC", "tab\there"}));
     BestTimes read = untouchedRecords();
-    loadhsfile(m_file, LongTimeFormat{}, read);
+    loadBestTimesFile(m_file, LongTimeFormat{}, read);
     expectRecordsEqual(read, records, "names and comments");
 }
 
 TEST_F(BestTimeFileTest, FractionOfASecondIsLostInTheFile) {
     BestTimes records = exampleRecords();
     records[0].bestTime = 83.4 / 86400.0;
-    savehsfile(m_file, LongTimeFormat{}, records);
+    saveBestTimesFile(m_file, LongTimeFormat{}, records);
     EXPECT_EQ(readRaw().substr(0, 14), "16\r\n00:01:23\r\n");
 
     BestTimes read{};
-    loadhsfile(m_file, LongTimeFormat{}, read);
+    loadBestTimesFile(m_file, LongTimeFormat{}, read);
     EXPECT_EQ(read[0].bestTime, timeOfDayDays(0, 1, 23, 0));
 }
 
 TEST_F(BestTimeFileTest, AnyTileCountIsKept) {
     const BestTimes records = {
         {{0, kNoBestTime, "-", "-"}, {-5, kNoBestTime, "-", "-"}, {-5, kNoBestTime, "-", "-"}}};
-    savehsfile(m_file, LongTimeFormat{}, records);
+    saveBestTimesFile(m_file, LongTimeFormat{}, records);
     EXPECT_EQ(readRaw(), lines({"0", "23:59:59", "-", "-", "-5", "23:59:59", "-", "-", "-5",
                                 "23:59:59", "-", "-"}));
     BestTimes read = untouchedRecords();
-    loadhsfile(m_file, LongTimeFormat{}, read);
+    loadBestTimesFile(m_file, LongTimeFormat{}, read);
     expectRecordsEqual(read, records, "tile counts");
 }
 
 TEST_F(BestTimeFileTest, TileCountIsReadWithTheIntegerSyntax) {
     writeRaw(lines({"  +16", "-", "-", "-", "-25", "-", "-", "-", "$64", "-", "-", "-"}));
     BestTimes read{};
-    loadhsfile(m_file, LongTimeFormat{}, read);
+    loadBestTimesFile(m_file, LongTimeFormat{}, read);
     EXPECT_EQ(read[0].tiles, 16);
     EXPECT_EQ(read[1].tiles, -25);
     EXPECT_EQ(read[2].tiles, 100);
@@ -318,7 +318,7 @@ TEST_F(BestTimeFileTest, TileCountIsReadWithTheIntegerSyntax) {
 TEST_F(BestTimeFileTest, DirectoryInPlaceOfTheFileFailsTheSave) {
     fs::create_directory(m_file);
     try {
-        savehsfile(m_file, LongTimeFormat{}, exampleRecords());
+        saveBestTimesFile(m_file, LongTimeFormat{}, exampleRecords());
         ADD_FAILURE() << "the save did not fail";
     } catch (const QuilmoError& error) {
         EXPECT_EQ(error.message(), "I/O error 21");
@@ -342,7 +342,7 @@ TEST_F(BestTimeFileTest, FailedSaveKeepsTheOldFile) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     std::string message = "(no error)";
     try {
-        savehsfile(m_file, LongTimeFormat{}, exampleRecords());
+        saveBestTimesFile(m_file, LongTimeFormat{}, exampleRecords());
     } catch (const QuilmoError& error) {
         message = error.message();
     }
@@ -383,7 +383,7 @@ TEST(BestTimeSlot, TheLastSlotWithTheTileCount) {
 }
 
 TEST(ResetSlot, NoBestTimeAndDashes) {
-    HsRec slot{16, timeOfDayDays(0, 1, 23, 0), "Guest", "well"};
+    BestTimeRecord slot{16, timeOfDayDays(0, 1, 23, 0), "Guest", "well"};
     resetSlot(slot, 900);
     EXPECT_EQ(slot.tiles, 900);
     EXPECT_EQ(slot.bestTime, kNoBestTime);

@@ -50,37 +50,37 @@ TEST_F(GameClockTest, TheTimeBetweenATicksTwoReadingsIsNotCounted) {
     EXPECT_EQ(ms(), 2000);
 }
 
-TEST_F(GameClockTest, APauseDropsTheTimeAwayAndTheRestSinceTheLastTick) {
+TEST_F(GameClockTest, ABreakDropsTheTimeAwayAndTheRestSinceTheLastTick) {
     clock.start();
     tick(5);
     now += 0.6 * kSecond; // part of a second after the last tick
-    clock.pause();
-    EXPECT_EQ(clock.state(), GameClock::State::Paused);
+    clock.takeBreak();
+    EXPECT_EQ(clock.state(), GameClock::State::OnBreak);
     EXPECT_TRUE(clock.gameOn());
     now += 600 * kSecond;
-    EXPECT_TRUE(clock.restore());
+    EXPECT_TRUE(clock.endBreak());
     EXPECT_EQ(clock.state(), GameClock::State::Running);
     tick(1);
     EXPECT_EQ(ms(), 6000);
 }
 
 TEST_F(GameClockTest, ARestoreWithoutAGameChangesNothing) {
-    EXPECT_FALSE(clock.restore());
+    EXPECT_FALSE(clock.endBreak());
     EXPECT_EQ(clock.state(), GameClock::State::Idle);
     clock.start();
     tick(3);
     clock.stop();
-    EXPECT_FALSE(clock.restore());
+    EXPECT_FALSE(clock.endBreak());
     EXPECT_FALSE(clock.gameOn());
     EXPECT_EQ(ms(), 3000) << "a stopped game keeps its time";
 }
 
-// Minimising by the window's own box does not pause: the restore only counts on from now.
+// Minimising by the window's own box takes no break: the restore only counts on from now.
 TEST_F(GameClockTest, ARestoreOfARunningGameCountsOnFromNow) {
     clock.start();
     tick(2);
     now += 0.5 * kSecond;
-    EXPECT_TRUE(clock.restore());
+    EXPECT_TRUE(clock.endBreak());
     tick(1);
     EXPECT_EQ(ms(), 3000);
 }

@@ -10,10 +10,10 @@
 #include "soak_expect.h"
 
 #include "app/about_box.h"
+#include "app/best_times_dialog.h"
 #include "app/board_widget.h"
-#include "app/hs_form.h"
-#include "app/image_form.h"
 #include "app/main_window.h"
+#include "app/picture_window.h"
 #include "board/board.h"
 #include "runtime/memory.h"
 #include "solver/solver.h"
@@ -215,7 +215,7 @@ private:
     void checkBestTimeFile();
     Controls observe() const;
 
-    TForm1& form() { return *m_form; }
+    MainWindow& form() { return *m_form; }
 
     const SoakHost& m_host;
     ScriptedDialogs& m_dialogs;
@@ -224,10 +224,10 @@ private:
     std::unique_ptr<Solver> m_solver;
     std::vector<PictureFile> m_pictures;
 
-    TForm1* m_form = nullptr;
-    TAboutBox* m_about = nullptr;
-    ThsForm* m_hs = nullptr;
-    std::unique_ptr<TImageForm> m_imageForm;
+    MainWindow* m_form = nullptr;
+    AboutBox* m_about = nullptr;
+    BestTimesDialog* m_hs = nullptr;
+    std::unique_ptr<PictureWindow> m_pictureWindow;
     int m_tmTicks = 0;   // ticks of the clock timer not yet accounted for
     int m_mvtmTicks = 0; // likewise, of the playback timer
 
@@ -284,18 +284,19 @@ void SoakRun::writeFirstFiles() {
 }
 
 void SoakRun::startWindows() {
-    TForm1& f = m_host.startForm(static_cast<uint32_t>(m_rng()));
+    MainWindow& f = m_host.startForm(static_cast<uint32_t>(m_rng()));
     m_form = &f;
     // As the program does: the About box, the Show Image window and the best-time dialog, then the
     // main window is shown.
-    m_about = new TAboutBox(&f);
-    m_imageForm = std::make_unique<TImageForm>();
-    m_hs = new ThsForm(&f);
-    f.setImageForm(m_imageForm.get());
+    m_about = new AboutBox(&f);
+    m_pictureWindow = std::make_unique<PictureWindow>();
+    m_hs = new BestTimesDialog(&f);
+    f.setPictureWindow(m_pictureWindow.get());
     f.setAboutBox(m_about);
-    f.setHsForm(m_hs);
-    QObject::connect(f.tm, &QTimer::timeout, f.tm, [this] { ++m_tmTicks; });
-    QObject::connect(f.mvtm, &QTimer::timeout, f.mvtm, [this] { ++m_mvtmTicks; });
+    f.setBestTimesDialog(m_hs);
+    QObject::connect(clockTimer(f), &QTimer::timeout, clockTimer(f), [this] { ++m_tmTicks; });
+    QObject::connect(playbackTimer(f), &QTimer::timeout, playbackTimer(f),
+                     [this] { ++m_mvtmTicks; });
     f.show();
     pumpEvents(0);
 }
@@ -303,7 +304,7 @@ void SoakRun::startWindows() {
 void SoakRun::endWindows() {
     if (!m_form) return;
     m_host.endForm(); // the About box and the best-time dialog go with it
-    m_imageForm.reset();
+    m_pictureWindow.reset();
     // The soak's own planner, which mirrors the program's, starts afresh with the next program:
     // kept, its move lists would hold the pages of the longest plan of the whole run.
     m_solver = std::make_unique<Solver>();
@@ -352,7 +353,7 @@ void SoakRun::pumpEvents(int playbackTicks) {
     QCoreApplication::processEvents();
     // One pass of the loop fires each due timer at most once, so the count of playback ticks, and
     // with it the run, does not depend on how fast the machine is.
-    while (m_form->mvtm->isActive() && m_mvtmTicks - before < playbackTicks) {
+    while (playbackTimer(*m_form)->isActive() && m_mvtmTicks - before < playbackTicks) {
         if (SteadyClock::now() > deadline) broken("the playback timer stopped ticking");
         QCoreApplication::processEvents();
     }
@@ -557,7 +558,7 @@ void SoakRun::passTime() {
 QPoint SoakRun::boardPoint() {
     const Pictures& p = form().pictures();
     if (p.isEmpty()) {
-        const QSize size = form().im->size();
+        const QSize size = boardView(form())->size();
         return {roll(-20, size.width() + 20), roll(-20, size.height() + 20)};
     }
     const int tw = p.tileWidth;
@@ -642,14 +643,14 @@ void SoakRun::clickAt(bool guided) {
     const bool moves = moving && m_want.imEnabled && m_want.solveState == 0;
     if (moves && m_want.gameOn) queueBestTimeAnswers();
 
-    ImageView* im = form().im;
+    ImageView* boardImage = boardView(form());
     const QPointF local(point);
-    const QPointF global = im->mapToGlobal(local);
+    const QPointF global = boardImage->mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
-    QApplication::sendEvent(im, &press);
+    QApplication::sendEvent(boardImage, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton,
                         Qt::NoModifier);
-    QApplication::sendEvent(im, &release);
+    QApplication::sendEvent(boardImage, &release);
     if (moves) {
         moveTile(m_board, moving->col, moving->row, m_board.blankCol, m_board.blankRow);
         note("moves");
@@ -660,8 +661,8 @@ void SoakRun::clickAt(bool guided) {
         // cell that could not move: it moves nothing.
         QMouseEvent again(QEvent::MouseButtonDblClick, local, global, button, button,
                           Qt::NoModifier);
-        QApplication::sendEvent(im, &again);
-        QApplication::sendEvent(im, &release);
+        QApplication::sendEvent(boardImage, &again);
+        QApplication::sendEvent(boardImage, &release);
     }
 }
 
@@ -685,7 +686,7 @@ void SoakRun::arrowKey() {
     const bool moves = inGrid && !m_picturesEmpty && m_want.imEnabled && m_want.solveState == 0;
     if (moves && m_want.gameOn) queueBestTimeAnswers();
     QKeyEvent press(QEvent::KeyPress, arrow.key, Qt::NoModifier);
-    QApplication::sendEvent(form().im, &press);
+    QApplication::sendEvent(boardView(form()), &press);
     if (moves) {
         moveTile(m_board, tile.col, tile.row, m_board.blankCol, m_board.blankRow);
         note("moves");
@@ -701,22 +702,22 @@ void SoakRun::mouseMove() {
     if (!p.isEmpty() && point.x() >= 0 && point.y() >= 0 && point.x() < p.shown.width() &&
         point.y() < p.shown.height())
         movable = isNextToBlank(m_board, point.x() / p.tileWidth + 1, point.y() / p.tileHeight + 1);
-    ImageView* im = form().im;
-    const Qt::CursorShape before = im->cursor().shape();
-    QMouseEvent move(QEvent::MouseMove, QPointF(point), im->mapToGlobal(QPointF(point)),
+    ImageView* boardImage = boardView(form());
+    const Qt::CursorShape before = boardImage->cursor().shape();
+    QMouseEvent move(QEvent::MouseMove, QPointF(point), boardImage->mapToGlobal(QPointF(point)),
                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(im, &move);
+    QApplication::sendEvent(boardImage, &move);
     // A disabled board image takes no mouse: its cursor stays.
     const Qt::CursorShape want = !m_want.imEnabled                     ? before
                                  : (m_want.solveState == 0 && movable) ? Qt::PointingHandCursor
                                                                        : Qt::ArrowCursor;
-    if (im->cursor().shape() != want)
-        broken("the cursor over the board is " + std::to_string(im->cursor().shape()) +
+    if (boardImage->cursor().shape() != want)
+        broken("the cursor over the board is " + std::to_string(boardImage->cursor().shape()) +
                ", expected " + std::to_string(want));
 }
 
 void SoakRun::start() {
-    form().tml->click();
+    startButton(form())->click();
     if (m_want.gameOn) {
         // Start during a game pauses it: the clock stops and the program is minimised.
         m_want.tmOn = false;
@@ -763,7 +764,7 @@ void SoakRun::clockTick() {
     m_nowMs = (m_nowMs + step) % kDayMs;
     *m_host.clockNow = static_cast<double>(m_nowMs) / kDayMs;
     note("+" + std::to_string(step) + " ms");
-    QMetaObject::invokeMethod(form().tm, "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(clockTimer(form()), "timeout", Qt::DirectConnection);
     if (m_tmTicks != 1) broken("the clock's tick was not delivered once");
     m_tmTicks = 0;
     m_elapsedMs += (m_nowMs - m_clockStartMs + kDayMs) % kDayMs;
@@ -782,7 +783,7 @@ void SoakRun::realClockTick() {
 }
 
 void SoakRun::playbackTick() {
-    QMetaObject::invokeMethod(form().mvtm, "timeout", Qt::DirectConnection);
+    QMetaObject::invokeMethod(playbackTimer(form()), "timeout", Qt::DirectConnection);
     if (m_mvtmTicks != 1) broken("the playback tick was not delivered once");
     m_mvtmTicks = 0;
     playbackStep();
@@ -921,7 +922,7 @@ bool SoakRun::pictureBuilt(const PictureFile* picture) {
 
 void SoakRun::newGame() {
     const PictureFile* picture = m_want.fileTicked ? &pictureNamed(m_want.imageName) : nullptr;
-    form().New->trigger();
+    action(form(), "new")->trigger();
     closeShowImageWindow();
     if (!pictureBuilt(picture)) {
         m_want.startText = kZeroText;
@@ -933,7 +934,7 @@ void SoakRun::newGame() {
 }
 
 void SoakRun::mixAgain() {
-    form().Mix->trigger();
+    action(form(), "Mix")->trigger();
     adoptMixedBoard();
     m_want.startText = kStartText;
     m_want.startShown = true;
@@ -957,7 +958,7 @@ void SoakRun::beforeFilePicture() {
 
 void SoakRun::sourceFile() {
     const PictureFile& picture = pictureNamed(m_want.imageName);
-    form().fromFile->trigger();
+    action(form(), "fromFile")->trigger();
     beforeFilePicture();
     if (!pictureBuilt(&picture)) return;
     freshBoard();
@@ -968,7 +969,7 @@ void SoakRun::sourceFile() {
 }
 
 void SoakRun::sourceNumbers() {
-    form().Numbers->trigger();
+    action(form(), "Numbers")->trigger();
     closeShowImageWindow();
     if (!pictureBuilt(nullptr)) return;
     m_want.fileTicked = false;
@@ -994,7 +995,7 @@ void SoakRun::imageFile() {
     // A picture that fails leaves the source as it was: the name, the ticks, the title and the
     // Show Image item.
     const auto kept = m_want;
-    form().ImageFile->trigger();
+    action(form(), "ImageFile")->trigger();
     beforeFilePicture();
     m_want.imageName = chosen;
     m_want.titleShown = true;
@@ -1027,7 +1028,7 @@ void SoakRun::grid() {
         if (a.value) (i == 0 ? rows : cols) = a.value;
     }
     const PictureFile* picture = m_want.fileTicked ? &pictureNamed(m_want.imageName) : nullptr;
-    form().Grid->trigger();
+    action(form(), "Grid")->trigger();
     // A failed picture keeps the grid that the picture in use was cut for.
     if (!pictureBuilt(picture)) return;
     m_want.rows = rows;
@@ -1039,16 +1040,17 @@ void SoakRun::grid() {
 }
 
 void SoakRun::showImage() {
-    form().ShowImage->trigger();
+    action(form(), "ShowImage")->trigger();
     if (!m_want.fileTicked || m_want.imageShown) return;
     m_want.imageShown = true;
     m_want.imageWindowShown = true;
-    if (m_imageForm->windowTitle() != form().titlel->text())
-        broken("the Show Image window's caption is " + printable(text(m_imageForm->windowTitle())));
+    if (m_pictureWindow->windowTitle() != label(form(), "titlel")->text())
+        broken("the Show Image window's caption is " +
+               printable(text(m_pictureWindow->windowTitle())));
 }
 
 void SoakRun::solve() {
-    form().Solve->trigger();
+    action(form(), "Solve")->trigger();
     // Every press ends a timed game without a result.
     m_want.gameOn = false;
     m_want.tmOn = false;
@@ -1086,7 +1088,7 @@ void SoakRun::solve() {
 }
 
 void SoakRun::openBestTimes(bool edit) {
-    (edit ? form().HighScores1 : form().ShowHighScores1)->trigger();
+    (edit ? action(form(), "HighScores1") : action(form(), "ShowHighScores1"))->trigger();
     m_want.editBest = edit;
     m_want.hsShown = true;
     m_want.hsEditLook = edit;
@@ -1130,7 +1132,7 @@ void SoakRun::closeBestTimes() {
     if (m_want.hsEditLook || chance(50))
         m_hs->close(); // the warning covers the OK button: the close box
     else
-        m_hs->okB->click();
+        control<QPushButton>(*m_hs, "okB")->click();
     m_want.hsShown = false;
     m_want.hsEditLook = false;
     m_want.climShown = hasBestTimeFor(m_records, m_want.rows * m_want.cols);
@@ -1138,7 +1140,7 @@ void SoakRun::closeBestTimes() {
 }
 
 void SoakRun::about() {
-    form().About->trigger();
+    action(form(), "About")->trigger();
     m_want.aboutShown = true;
 }
 
@@ -1146,12 +1148,12 @@ void SoakRun::closeAbout() {
     if (chance(50))
         m_about->close();
     else
-        m_about->OKButton->click();
+        control<QPushButton>(*m_about, "OKButton")->click();
     m_want.aboutShown = false;
 }
 
 void SoakRun::closeImageWindow() {
-    m_imageForm->close();
+    m_pictureWindow->close();
     closeShowImageWindow();
 }
 
@@ -1163,7 +1165,7 @@ void SoakRun::speed() {
         position = r < 70 ? 0 : r < 85 ? 1 : r < 95 ? 2 : roll(3, 33);
     }
     note(std::to_string(position));
-    form().sltbar->setValue(position);
+    speedSlider(form())->setValue(position);
     applySpeed(m_want, position);
 }
 
@@ -1172,7 +1174,7 @@ void SoakRun::restart() {
     const bool exit = chance(50);
     note(exit ? "by Exit" : "by closing the window");
     if (exit)
-        form().Exit->trigger();
+        action(form(), "Exit")->trigger();
     else
         form().close();
     const std::string settings = readWholeFile(m_host.folder + "/quilmo.dat");
@@ -1198,39 +1200,39 @@ void SoakRun::restart() {
 // ---- Checks ----
 
 Controls SoakRun::observe() const {
-    const TForm1& f = *m_form;
+    const MainWindow& f = *m_form;
     Controls c;
     c.gameOn = f.gameOn();
     c.solveState = f.solveState();
     c.imageShown = f.imageShown();
     c.editBest = f.editBest();
-    c.startText = f.tml->text();
-    c.startShown = !f.tml->isHidden();
-    c.startEnabled = f.tml->isEnabled();
-    c.solveText = f.Solve->text();
-    c.solveEnabled = f.Solve->isEnabled();
-    c.mixEnabled = f.Mix->isEnabled();
-    c.optionsEnabled = f.Options->menuAction()->isEnabled();
-    c.showImageEnabled = f.ShowImage->isEnabled();
-    c.imEnabled = f.im->isEnabled();
-    c.tmOn = f.tm->isActive();
-    c.mvtmOn = f.mvtm->isActive();
-    c.fileTicked = f.fromFile->isChecked();
-    c.numbersTicked = f.Numbers->isChecked();
-    c.titleShown = !f.titlel->isHidden();
-    c.titleText = f.titlel->text();
-    c.climShown = !f.clim->isHidden();
-    c.solcText = f.solcL->text();
-    c.soltText = f.soltL->text();
-    c.imageWindowShown = m_imageForm->isVisible();
+    c.startText = startButton(f)->text();
+    c.startShown = !startButton(f)->isHidden();
+    c.startEnabled = startButton(f)->isEnabled();
+    c.solveText = action(f, "Solve")->text();
+    c.solveEnabled = action(f, "Solve")->isEnabled();
+    c.mixEnabled = action(f, "Mix")->isEnabled();
+    c.optionsEnabled = menu(f, "Options")->menuAction()->isEnabled();
+    c.showImageEnabled = action(f, "ShowImage")->isEnabled();
+    c.imEnabled = boardView(f)->isEnabled();
+    c.tmOn = clockTimer(f)->isActive();
+    c.mvtmOn = playbackTimer(f)->isActive();
+    c.fileTicked = action(f, "fromFile")->isChecked();
+    c.numbersTicked = action(f, "Numbers")->isChecked();
+    c.titleShown = !label(f, "titlel")->isHidden();
+    c.titleText = label(f, "titlel")->text();
+    c.climShown = !label(f, "clim")->isHidden();
+    c.solcText = label(f, "solcL")->text();
+    c.soltText = label(f, "soltL")->text();
+    c.imageWindowShown = m_pictureWindow->isVisible();
     c.hsShown = m_hs->isVisible();
-    c.hsEditLook = !m_hs->warningST->isHidden();
+    c.hsEditLook = !control<QLabel>(*m_hs, "warningST")->isHidden();
     c.aboutShown = m_about->isVisible();
     c.minimised = f.isMinimized();
     c.rows = f.board().rows;
     c.cols = f.board().cols;
     c.mixMoves = f.mixMoves();
-    c.speed = f.sltbar->value();
+    c.speed = speedSlider(f)->value();
     c.slideSteps = f.slideSteps();
     c.slideDelay = f.slideDelay();
     c.imageName = f.imageName();
@@ -1346,15 +1348,16 @@ void SoakRun::checkPictures() {
     if (p.source.size() != size || p.shown.size() != size)
         broken("the picture is not cut to the grid of " + std::to_string(b.rows) + " x " +
                std::to_string(b.cols));
-    const ImageView* im = form().im;
-    if (im->size() != size || im->picture().size() != size)
+    const ImageView* boardImage = boardView(form());
+    if (boardImage->size() != size || boardImage->picture().size() != size)
         broken("the board image is not the size of the picture");
     if (!m_finishedLook) {
-        if (im->picture() != p.shown) broken("the board image does not show the picture");
+        if (boardImage->picture() != p.shown) broken("the board image does not show the picture");
     } else {
         for (int y = 0; y < size.height(); y += 3) {
             const auto* shown = reinterpret_cast<const QRgb*>(p.shown.constScanLine(y));
-            const auto* seen = reinterpret_cast<const QRgb*>(im->picture().constScanLine(y));
+            const auto* seen =
+                reinterpret_cast<const QRgb*>(boardImage->picture().constScanLine(y));
             for (int x = y % 5; x < size.width(); x += 5) {
                 const QRgb want = shown[x] == kWhitePixel ? kSilverPixel : shown[x];
                 if (seen[x] != want) broken("the finished look is not the picture turned silver");

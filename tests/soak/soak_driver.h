@@ -19,7 +19,7 @@ struct SoakHost {
     // The time of day the game reads, in days.
     double* clockNow = nullptr;
     // Creates the main window as the program does, reading the files of the current folder.
-    std::function<TForm1&(uint32_t seed)> startForm;
+    std::function<MainWindow&(uint32_t seed)> startForm;
     // Destroys the main window (and the windows it owns).
     std::function<void()> endForm;
     // The test's folder, where the soak writes its pictures; absolute, no trailing separator.

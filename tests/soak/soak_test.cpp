@@ -69,7 +69,7 @@ TEST_F(Soak, RandomEventsKeepTheGameConsistent) {
     SoakHost host;
     host.dialogs = &dialogs;
     host.clockNow = &clockNow;
-    host.startForm = [this](uint32_t gameSeed) -> TForm1& { return start(gameSeed); };
+    host.startForm = [this](uint32_t gameSeed) -> MainWindow& { return start(gameSeed); };
     host.endForm = [this] { form.reset(); };
     host.folder = dir.path().toStdString();
 

@@ -56,10 +56,10 @@ TEST(Playback, PauseKeepsThePlaceAndContinueGoesOn) {
     ASSERT_GT(playback.solutionLength(), 20);
     for (int i = 0; i < 17; ++i)
         playback.nextMove();
-    EXPECT_EQ(playback.solve(board), Playback::SolveStep::Paused);
+    EXPECT_EQ(playback.solve(board), Playback::SolveStep::Held);
     EXPECT_EQ(playback.solveState(), -1);
     EXPECT_EQ(playback.movesPlayed(), 17);
-    EXPECT_EQ(playback.solve(board), Playback::SolveStep::Resumed);
+    EXPECT_EQ(playback.solve(board), Playback::SolveStep::Continued);
     EXPECT_EQ(playback.solveState(), 1);
     const auto move = playback.nextMove();
     ASSERT_TRUE(move);
@@ -72,7 +72,7 @@ TEST(Playback, ASolveAfterAnAbandonedOneStartsOverOnTheNewBoard) {
     Board first = mixedBoard(3, 4, 500, 3);
     playback.solve(first);
     playback.nextMove();
-    playback.solve(first); // paused
+    playback.solve(first); // held
     playback.abandon();
     EXPECT_EQ(playback.state(), Playback::State::Idle);
 

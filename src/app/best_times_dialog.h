@@ -35,10 +35,10 @@ protected:
 // The best-time dialog: the three best-time records in a table, and a warning line for the edit
 // look. It only shows what it is given and reports clicks; the main window owns the records and
 // decides what a click or a close does.
-class ThsForm : public QWidget {
+class BestTimesDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit ThsForm(QWidget* parent = nullptr);
+    explicit BestTimesDialog(QWidget* parent = nullptr);
 
     static constexpr int kSlots = 3;
     static constexpr int kColumns = 4;
@@ -60,17 +60,10 @@ public:
     // Asked on every close (OK or the close box); false keeps the dialog open.
     std::function<bool()> onClose;
 
-    QLabel* gr01 = nullptr;
-    QLabel* gr02 = nullptr;
-    QLabel* gr03 = nullptr;
-    QLabel* gr04 = nullptr;
-    QPushButton* okB = nullptr;
-    QLabel* warningST = nullptr;
-
 signals:
     // A press of the tile-count cell of `slot` (1..3): a left click in either look, or a key in
     // the edit look.
-    void tilesCellClicked(int slot);
+    void rowClicked(int slot);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -78,6 +71,14 @@ protected:
 private:
     // Outer size and centring of the first showing.
     void placeAsDesigned();
+
+    // Found by tests and assistive technology by their object names (gr01..gr04, okB, warningST).
+    QLabel* m_tilesHeader = nullptr;
+    QLabel* m_timeHeader = nullptr;
+    QLabel* m_nameHeader = nullptr;
+    QLabel* m_commentHeader = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QLabel* m_warning = nullptr;
 
     std::array<std::array<QLabel*, kColumns>, kSlots> m_cells{};
     std::array<TileCountLabel*, kSlots> m_tileCells{};

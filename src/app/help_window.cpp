@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/help_form.h"
+#include "app/help_window.h"
 
 #include <QPushButton>
 #include <QTextBrowser>
@@ -7,33 +7,33 @@
 
 namespace quilmo {
 
-THelpForm::THelpForm(QWidget* parent) : QDialog(parent) {
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral("How to Play"));
     setModal(false);
     auto* layout = new QVBoxLayout(this);
-    helpText = new QTextBrowser(this);
-    helpText->setObjectName(QStringLiteral("helpText"));
-    helpText->setAccessibleName(QStringLiteral("How to Play"));
-    helpText->setOpenLinks(false);
-    layout->addWidget(helpText);
-    closeB = new QPushButton(QStringLiteral("Close"), this);
-    closeB->setObjectName(QStringLiteral("closeB"));
-    closeB->setAutoDefault(false);
-    connect(closeB, &QPushButton::clicked, this, &QDialog::reject);
-    layout->addWidget(closeB, 0, Qt::AlignRight);
+    m_text = new QTextBrowser(this);
+    m_text->setObjectName(QStringLiteral("helpText"));
+    m_text->setAccessibleName(QStringLiteral("How to Play"));
+    m_text->setOpenLinks(false);
+    layout->addWidget(m_text);
+    m_closeButton = new QPushButton(QStringLiteral("Close"), this);
+    m_closeButton->setObjectName(QStringLiteral("closeB"));
+    m_closeButton->setAutoDefault(false);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(m_closeButton, 0, Qt::AlignRight);
     resize(520, 480);
 }
 
-void THelpForm::showHelp(const QString& folder) {
-    helpText->setHtml(helpHtml(folder));
+void HelpWindow::showHelp(const QString& folder) {
+    m_text->setHtml(helpHtml(folder));
     show();
     raise();
     activateWindow();
-    helpText->setFocus(Qt::OtherFocusReason);
+    m_text->setFocus(Qt::OtherFocusReason);
 }
 
-QString THelpForm::helpHtml(const QString& folder) {
+QString HelpWindow::helpHtml(const QString& folder) {
     return QStringLiteral(
                "<h2>How to Play</h2>"
                "<p>The picture is cut into tiles, and one cell, the gap, is empty. Slide the "

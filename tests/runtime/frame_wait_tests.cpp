@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runtime/frame_pause.h"
+#include "runtime/frame_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +18,19 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
-// A frame must stay on the screen for at least its pause: whatever the sleep does, the wait never
-// ends early, from the shortest pause up to one that is all sleep.
-TEST(FramePause, NeverEndsEarly) {
-    for (const microseconds pause : {microseconds(1), microseconds(50), microseconds(1000),
-                                     microseconds(1000), microseconds(1000), microseconds(5000)}) {
-        const Clock::time_point end = Clock::now() + pause;
+// A frame must stay on the screen for at least its wait: whatever the sleep does, the wait never
+// ends early, from the shortest wait up to one that is all sleep.
+TEST(FrameWait, NeverEndsEarly) {
+    for (const microseconds wait : {microseconds(1), microseconds(50), microseconds(1000),
+                                    microseconds(1000), microseconds(1000), microseconds(5000)}) {
+        const Clock::time_point end = Clock::now() + wait;
         waitUntil(end);
-        EXPECT_GE(Clock::now(), end) << pause.count() << " us";
+        EXPECT_GE(Clock::now(), end) << wait.count() << " us";
     }
 }
 
 #ifdef __linux__
-TEST(FramePause, LowersTheThreadsTimerSlack) {
+TEST(FrameWait, LowersTheThreadsTimerSlack) {
     waitUntil(Clock::now() + microseconds(100));
     EXPECT_EQ(prctl(PR_GET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL), 1);
 }
@@ -58,22 +58,22 @@ struct SimulatedTime {
     }
 };
 
-// However late a pause wakes, the next one is the whole pause again: a frame never stays on the
-// screen for less than its pause, and a slide that ran late ends late.
-TEST(FramePacer, NoPauseIsShorterThanItsDelay) {
+// However late a wait wakes, the next one is the whole wait again: a frame never stays on the
+// screen for less than its wait, and a slide that ran late ends late.
+TEST(FramePacer, NoWaitIsShorterThanItsDelay) {
     using D = Clock::duration;
     const D ms = milliseconds(1);
     const D us300 = microseconds(300);
     struct Case {
         const char* name;
         std::vector<D> lateness;
-        int pauses;
+        int waits;
     };
     const Case cases[] = {
         {"on time", {}, 4},
         {"one late wake", {us300}, 4},
         {"late every time", {us300, us300, us300, us300}, 4},
-        {"late by more than a pause", {2 * ms + us300}, 4},
+        {"late by more than a wait", {2 * ms + us300}, 4},
         {"a stall of 50 ms", {milliseconds(50)}, 7},
         {"late now and then", {D::zero(), milliseconds(4), D::zero(), us300, D::zero()}, 6},
     };
@@ -82,14 +82,14 @@ TEST(FramePacer, NoPauseIsShorterThanItsDelay) {
         FramePacer pacer = SimulatedTime::pacer(c.lateness);
         const Clock::time_point start = SimulatedTime::time;
         D late{};
-        for (int i = 0; i < c.pauses; ++i) {
+        for (int i = 0; i < c.waits; ++i) {
             const Clock::time_point before = SimulatedTime::time;
-            pacer.pause(ms);
-            EXPECT_GE(SimulatedTime::time - before, ms) << "pause " << i;
+            pacer.waitFrame(ms);
+            EXPECT_GE(SimulatedTime::time - before, ms) << "wait " << i;
             if (static_cast<std::size_t>(i) < c.lateness.size()) late += c.lateness[i];
         }
-        EXPECT_EQ(SimulatedTime::asked, std::vector<D>(static_cast<std::size_t>(c.pauses), ms));
-        EXPECT_EQ(SimulatedTime::time - start, c.pauses * ms + late);
+        EXPECT_EQ(SimulatedTime::asked, std::vector<D>(static_cast<std::size_t>(c.waits), ms));
+        EXPECT_EQ(SimulatedTime::time - start, c.waits * ms + late);
     }
 }
 
@@ -155,16 +155,16 @@ TEST(FrameWaiter, NeverEndsEarlyWhateverTheSleepDoes) {
     }
 }
 
-// A sleep that fails for good (an interposed clock answering EINVAL, say) ends the pause at once,
+// A sleep that fails for good (an interposed clock answering EINVAL, say) ends the wait at once,
 // with no further sleep and no spin: the frame is shown and the slide goes on. A storm of
 // interruptions is bounded too.
-TEST(FrameWaiter, ASleepThatFailsForGoodEndsThePause) {
+TEST(FrameWaiter, ASleepThatFailsForGoodEndsTheWait) {
     for (const int error : {EINVAL, EFAULT, ENOTSUP}) {
         SCOPED_TRACE(error);
         FrameWaiter waiter = SimulatedSleep::waiter(std::vector<int>(1000, error), {});
         for (int i = 0; i < 3; ++i)
             waiter.waitUntil(SimulatedSleep::time + milliseconds(1));
-        EXPECT_EQ(SimulatedSleep::sleeps, 3) << "one sleep a pause";
+        EXPECT_EQ(SimulatedSleep::sleeps, 3) << "one sleep a wait";
         EXPECT_EQ(SimulatedSleep::yields, 0);
     }
     FrameWaiter waiter = SimulatedSleep::waiter(std::vector<int>(100000, EINTR), {});
@@ -179,24 +179,24 @@ Clock::duration threadCpuTime() {
     return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
-// Pauses of a millisecond sleep through nearly all of their time: over a run of them the thread
+// Waits of a millisecond sleep through nearly all of their time: over a run of them the thread
 // uses well under half of the wall time on the processor (a clean run uses about a tenth). A busy
 // machine may hold the thread on the processor now and then, so a run that fails is tried again.
-TEST(FramePause, AMillisecondPauseSleepsRatherThanSpins) {
+TEST(FrameWait, AMillisecondWaitSleepsRatherThanSpins) {
     constexpr int kRuns = 4;
-    constexpr int kPauses = 200;
+    constexpr int kWaits = 200;
     double share = 1;
     for (int run = 0; run < kRuns && share >= 0.5; ++run) {
         const Clock::duration cpuBefore = threadCpuTime();
         const Clock::time_point wallBefore = Clock::now();
         FramePacer pacer;
-        for (int i = 0; i < kPauses; ++i)
-            pacer.pause(milliseconds(1));
+        for (int i = 0; i < kWaits; ++i)
+            pacer.waitFrame(milliseconds(1));
         const auto wall = Clock::now() - wallBefore;
         share = std::chrono::duration<double>(threadCpuTime() - cpuBefore) /
                 std::chrono::duration<double>(wall);
     }
-    EXPECT_LT(share, 0.5) << "share of a core the pauses took in the last of " << kRuns << " runs";
+    EXPECT_LT(share, 0.5) << "share of a core the waits took in the last of " << kRuns << " runs";
 }
 
 } // namespace

@@ -3,4 +3,4 @@
 
 // The windows the program creates after the main window.
 #include "app/about_box.h"
-#include "app/hs_form.h"
+#include "app/best_times_dialog.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/image_form.h"
+#include "app/picture_window.h"
 
 #include "app/accessibility.h"
 #include "app/image_view.h"
@@ -11,34 +11,34 @@
 
 namespace quilmo {
 
-TImageForm::TImageForm(QWidget* parent) : QWidget(parent, Qt::Window) {
+PictureWindow::PictureWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ImageForm"));
     installAccessibility();
     // Closing it hides it; it must not keep the program alive once the main window has gone.
     setAttribute(Qt::WA_QuitOnClose, false);
-    im = new ImageView(this);
-    im->setObjectName(QStringLiteral("im"));
-    im->setStretch(true);
-    im->setAccessibleName(QStringLiteral("The whole picture"));
+    m_view = new ImageView(this);
+    m_view->setObjectName(QStringLiteral("im"));
+    m_view->setStretch(true);
+    m_view->setAccessibleName(QStringLiteral("The whole picture"));
     resize(300, 200);
 }
 
-void TImageForm::showPicture(const QImage& picture, int width, int height) {
+void PictureWindow::showPicture(const QImage& picture, int width, int height) {
     resize(width, height);
-    im->setGeometry(0, 0, width, height);
+    m_view->setGeometry(0, 0, width, height);
     if (width > 0 && height > 0 && !picture.isNull()) {
         // At the picture's own density: a picture drawn for a dense screen stays as fine here.
         const int scale = std::max(1, qRound(picture.devicePixelRatio()));
         QImage scaled = picture.scaled(width * scale, height * scale, Qt::IgnoreAspectRatio,
                                        Qt::FastTransformation);
         scaled.setDevicePixelRatio(scale);
-        im->setPicture(scaled);
+        m_view->setPicture(scaled);
     } else {
-        im->setPicture(QImage());
+        m_view->setPicture(QImage());
     }
 }
 
-void TImageForm::keyPressEvent(QKeyEvent* event) {
+void PictureWindow::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
         close();
@@ -47,7 +47,7 @@ void TImageForm::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void TImageForm::closeEvent(QCloseEvent* event) {
+void PictureWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     if (onClose) onClose();
 }

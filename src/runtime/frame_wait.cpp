@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "runtime/frame_pause.h"
+#include "runtime/frame_wait.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -24,7 +24,7 @@ using std::chrono::microseconds;
 constexpr microseconds kLatenessStep{4};
 constexpr microseconds kMinLateness{10};
 constexpr microseconds kMaxLateness{400};
-// The part of the pause left to the spin beyond the expected lateness.
+// The part of the wait left to the spin beyond the expected lateness.
 constexpr microseconds kSpinReserve{10};
 // Interruptions slept through in one wait at most: a signal storm cannot hold the game either.
 constexpr int kMaxInterruptions = 100;
@@ -68,7 +68,7 @@ void FrameWaiter::waitUntil(Clock::time_point end) {
         for (int interruptions = 0;; ++interruptions) {
             const int error = m_clock.sleepUntil(wake);
             if (error == 0) break;
-            // Anything but an interruption will fail again: the pause ends here.
+            // Anything but an interruption will fail again: the wait ends here.
             if (error != EINTR || interruptions == kMaxInterruptions) return;
         }
         const Clock::duration late = m_clock.now() - wake;
@@ -84,7 +84,7 @@ void waitUntil(Clock::time_point end) {
     waiter.waitUntil(end);
 }
 
-void FramePacer::pause(Clock::duration duration) {
+void FramePacer::waitFrame(Clock::duration duration) {
     m_timing.waitUntil(m_timing.now() + duration);
 }
 

@@ -10,10 +10,10 @@ namespace quilmo {
 
 // The "How to Play" window: the game's rules and keys in a scrollable text that a screen reader
 // reads, with a Close button; Escape closes it too. Shown without blocking the game.
-class THelpForm : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit THelpForm(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     // Shows the help, naming `folder` as where the game keeps the player's files, and brings it to
     // the front with the keyboard in its text.
@@ -22,8 +22,10 @@ public:
     // The help as it reads, for the folder given.
     static QString helpHtml(const QString& folder);
 
-    QTextBrowser* helpText = nullptr;
-    QPushButton* closeB = nullptr;
+private:
+    // Object names helpText and closeB.
+    QTextBrowser* m_text = nullptr;
+    QPushButton* m_closeButton = nullptr;
 };
 
 } // namespace quilmo

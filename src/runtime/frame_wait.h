@@ -22,12 +22,12 @@ struct WaitClock {
 // Holds the calling thread until an end and hardly longer, sleeping through nearly all of the
 // wait.
 //
-// A slide pauses a millisecond after each frame. A plain sleep that short wakes a few tenths of a
+// A slide waits a millisecond after each frame. A plain sleep that short wakes a few tenths of a
 // millisecond late, which slows every slide by a third; waiting it out on the processor keeps the
 // pace but burns a core for the whole animation. So the thread's timer slack is lowered (once, on
 // Linux), it sleeps until shortly before the end, and only the rest, about what a wake-up is seen
 // to take late, is waited out. An interrupted sleep is slept again; a sleep that fails otherwise
-// ends the wait at once, so a broken clock costs the pause, never the game.
+// ends the wait at once, so a broken clock costs the wait, never the game.
 class FrameWaiter {
 public:
     using Clock = WaitClock::Clock;
@@ -51,8 +51,8 @@ private:
 // The calling thread's own waiter on the system's clock.
 void waitUntil(std::chrono::steady_clock::time_point end);
 
-// The pauses between the frames of one slide: each frame stays on the screen for at least the
-// pause before the next is drawn. A pause that ran long is never made up by cutting a later one
+// The waits between the frames of one slide: each frame stays on the screen for at least the
+// wait before the next is drawn. A wait that ran long is never made up by cutting a later one
 // short; a slide that runs late ends late.
 class FramePacer {
 public:
@@ -68,8 +68,8 @@ public:
     FramePacer() = default;
     explicit FramePacer(Timing timing) : m_timing(timing) {}
 
-    // Pauses for `duration` from now.
-    void pause(Clock::duration duration);
+    // Waits for `duration` from now.
+    void waitFrame(Clock::duration duration);
 
 private:
     Timing m_timing;

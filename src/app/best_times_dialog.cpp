@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/hs_form.h"
+#include "app/best_times_dialog.h"
 
 #include "app/accessibility.h"
 #include "app/fonts.h"
@@ -25,9 +25,9 @@ namespace {
 constexpr int kOuterW = 501;
 constexpr int kOuterH = 289;
 constexpr int kCellH = 24;
-constexpr int kRowTops[ThsForm::kSlots] = {72, 112, 152};
-constexpr int kColumnLefts[ThsForm::kColumns] = {24, 104, 184, 320};
-constexpr int kColumnWidths[ThsForm::kColumns] = {81, 81, 138, 138};
+constexpr int kRowTops[BestTimesDialog::kSlots] = {72, 112, 152};
+constexpr int kColumnLefts[BestTimesDialog::kColumns] = {24, 104, 184, 320};
+constexpr int kColumnWidths[BestTimesDialog::kColumns] = {81, 81, 138, 138};
 
 // A static text with a plain black border of one pixel. A plain QFrame box takes the text's
 // colour, and the warning's text is maroon.
@@ -92,7 +92,7 @@ void TileCountLabel::paintEvent(QPaintEvent* event) {
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
-ThsForm::ThsForm(QWidget* parent)
+BestTimesDialog::BestTimesDialog(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("hsForm"));
@@ -107,18 +107,18 @@ ThsForm::ThsForm(QWidget* parent)
     setAutoFillBackground(true);
     resize(kOuterW, kOuterH);
 
-    okB = new QPushButton(QStringLiteral("OK"), this);
-    okB->setObjectName(QStringLiteral("okB"));
-    okB->setGeometry(224, 200, 57, 25);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okB"));
+    m_okButton->setGeometry(224, 200, 57, 25);
     // Outside a QDialog a button ignores Enter unless told otherwise.
-    okB->setAutoDefault(true);
-    connect(okB, &QPushButton::clicked, this, &QWidget::close);
+    m_okButton->setAutoDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QWidget::close);
 
-    gr01 =
+    m_tilesHeader =
         makeHeader(this, "gr01", QStringLiteral("Number of Tiles in the grid"), {23, 24, 77, 26});
-    gr02 = makeHeader(this, "gr02", QStringLiteral("Best Time"), {104, 32, 81, 13});
-    gr03 = makeHeader(this, "gr03", QStringLiteral("Name"), {183, 32, 138, 13});
-    gr04 = makeHeader(this, "gr04", QStringLiteral("Comment"), {320, 32, 138, 13});
+    m_timeHeader = makeHeader(this, "gr02", QStringLiteral("Best Time"), {104, 32, 81, 13});
+    m_nameHeader = makeHeader(this, "gr03", QStringLiteral("Name"), {183, 32, 138, 13});
+    m_commentHeader = makeHeader(this, "gr04", QStringLiteral("Comment"), {320, 32, 138, 13});
 
     const QFont cellFont = sansFont(16, true);
     for (int slot = 1; slot <= kSlots; ++slot)
@@ -133,7 +133,7 @@ ThsForm::ThsForm(QWidget* parent)
                 tiles->setFont(cellFont);
                 tiles->setGeometry(place);
                 connect(tiles, &TileCountLabel::pressed, this,
-                        [this, slot] { emit tilesCellClicked(slot); });
+                        [this, slot] { emit rowClicked(slot); });
                 m_tileCells[slot - 1] = tiles;
                 label = tiles;
             } else {
@@ -155,37 +155,37 @@ ThsForm::ThsForm(QWidget* parent)
             m_cells[slot - 1][column - 1] = label;
         }
 
-    warningST = new SingleBorderLabel(
+    m_warning = new SingleBorderLabel(
         QStringLiteral("Please click on a grid's tiles number to change it..."), this);
-    warningST->setObjectName(QStringLiteral("warningST"));
-    warningST->setGeometry(24, 200, 449, 25);
-    warningST->setFrameStyle(QFrame::Box | QFrame::Plain);
-    warningST->setAlignment(Qt::AlignCenter);
-    warningST->setFont(sansFont(13, true));
-    warningST->setAutoFillBackground(true);
-    QPalette warning = warningST->palette();
+    m_warning->setObjectName(QStringLiteral("warningST"));
+    m_warning->setGeometry(24, 200, 449, 25);
+    m_warning->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_warning->setAlignment(Qt::AlignCenter);
+    m_warning->setFont(sansFont(13, true));
+    m_warning->setAutoFillBackground(true);
+    QPalette warning = m_warning->palette();
     warning.setColor(QPalette::Window, QColor(kSilver));
     warning.setColor(QPalette::WindowText, QColor(kMaroon));
-    warningST->setPalette(warning);
+    m_warning->setPalette(warning);
     // Made after the button, so it lies over it while shown.
-    warningST->raise();
-    warningST->hide();
+    m_warning->raise();
+    m_warning->hide();
 }
 
-QLabel* ThsForm::cell(int slot, int column) const {
+QLabel* BestTimesDialog::cell(int slot, int column) const {
     if (slot < 1 || slot > kSlots || column < 1 || column > kColumns) return nullptr;
     return m_cells[slot - 1][column - 1];
 }
 
-void ThsForm::setRow(int slot, const QString& tiles, const QString& time, const QString& name,
-                     const QString& comment) {
+void BestTimesDialog::setRow(int slot, const QString& tiles, const QString& time,
+                             const QString& name, const QString& comment) {
     if (slot < 1 || slot > kSlots) return;
     const QString texts[kColumns] = {tiles, time, name, comment};
     for (int column = 1; column <= kColumns; ++column)
         cell(slot, column)->setText(texts[column - 1]);
 }
 
-void ThsForm::setEditLook(bool edit) {
+void BestTimesDialog::setEditLook(bool edit) {
     for (int slot = 1; slot <= kSlots; ++slot) {
         TileCountLabel* tiles = m_tileCells[slot - 1];
         tiles->setTakesKeys(edit);
@@ -196,14 +196,14 @@ void ThsForm::setEditLook(bool edit) {
         for (int column = 2; column <= kColumns; ++column)
             cell(slot, column)->setEnabled(!edit);
     }
-    warningST->setVisible(edit);
+    m_warning->setVisible(edit);
 }
 
-void ThsForm::hideWarning() {
-    warningST->hide();
+void BestTimesDialog::hideWarning() {
+    m_warning->hide();
 }
 
-void ThsForm::showInFront() {
+void BestTimesDialog::showInFront() {
     const bool first = !m_placed;
     m_placed = true;
     if (first) placeAsDesigned();
@@ -220,13 +220,13 @@ void ThsForm::showInFront() {
     activateWindow();
 }
 
-void ThsForm::placeAsDesigned() {
+void BestTimesDialog::placeAsDesigned() {
     const QSize outer(kOuterW, kOuterH);
     resize(outer - frameOf(*this));
     centreWindow(*this, outer);
 }
 
-void ThsForm::closeEvent(QCloseEvent* event) {
+void BestTimesDialog::closeEvent(QCloseEvent* event) {
     if (onClose && !onClose()) {
         event->ignore();
         return;
