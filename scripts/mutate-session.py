@@ -58,7 +58,7 @@ MUTANTS = [
      "c.playbackRunning = solving;", "Pause of a solve that keeps playing"),
     (CONTROLS, "c.speedPosition = s.speedPosition;", "c.speedPosition = 10;",
      "the speed bar ignores the settings"),
-    (SESSION, "        m_clock.pause();\n", "",
+    (SESSION, "        m_clock.takeBreak();\n", "",
      "Start during a game does not stop the clock"),
     (SESSION, "        effects.takeBreak = true;\n", "",
      "Start during a game does not minimise the program"),
@@ -104,7 +104,7 @@ MUTANTS = [
      "the clock's tick shows no time"),
     (SESSION, "if (!m_editBest || slot < 1", "if (slot < 1",
      "a row of the view look changes a slot"),
-    (SESSION, "    if (m_restoreBound) m_clock.restore();\n", "",
+    (SESSION, "    if (m_restoreBound) m_clock.endBreak();\n", "",
      "the game never comes back from its break"),
 ]
 

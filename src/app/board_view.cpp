@@ -13,7 +13,6 @@
 #include "picture/picture_geometry.h"
 #include "runtime/memory.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -42,14 +41,18 @@ int32_t pictureScaleOf(const QWidget& window) {
 void MainWindow::makeNumbersPicture() {
     const ReleaseFreedMemoryAtEnd release;
     const QSize client = clientSize();
-    quilmo::makeNumbersPicture(m_pictures, m_board.rows, m_board.cols, client.width(),
+    quilmo::makeNumbersPicture(m_pictures, board().rows, board().cols, client.width(),
                                client.height(), pictureScaleOf(*this));
     fitWindow();
 }
 
 // The picture of the chosen source: the image file or numbered tiles.
 void MainWindow::buildPicture() {
-    if (m_fileSourceAction->isChecked())
+    buildPicture(m_session.fileSource());
+}
+
+void MainWindow::buildPicture(bool file) {
+    if (file)
         loadPicture();
     else
         makeNumbersPicture();
@@ -59,8 +62,8 @@ void MainWindow::loadPicture() {
     // A file that fails leaves the picture in use untouched.
     const ReleaseFreedMemoryAtEnd release;
     const QSize client = clientSize();
-    loadFilePicture(m_pictures, m_imageName, m_isJpeg, m_board.rows, m_board.cols, client.width(),
-                    client.height(), pictureScaleOf(*this));
+    loadFilePicture(m_pictures, m_session.imageName(), m_session.isJpeg(), board().rows,
+                    board().cols, client.width(), client.height(), pictureScaleOf(*this));
     fitWindow();
     m_fileNameLabel->move(m_fileNameLabel->x(), clientSize().height() - 23);
 }
@@ -75,39 +78,36 @@ void MainWindow::fitWindow() {
 }
 
 void MainWindow::drawGridLines() {
-    quilmo::drawGridLines(m_pictures, m_board.rows, m_board.cols);
+    quilmo::drawGridLines(m_pictures, board().rows, board().cols);
     m_boardView->setPicture(m_pictures.shown);
     m_boardView->setAccessibleName(
-        QStringLiteral("Board of %1 rows and %2 columns").arg(m_board.rows).arg(m_board.cols));
+        QStringLiteral("Board of %1 rows and %2 columns").arg(board().rows).arg(board().cols));
     m_boardView->reportBoardChanged();
 }
 
 void MainWindow::redrawBoard() {
     if (m_pictures.isEmpty()) return;
-    redrawCells(m_pictures, m_board);
+    redrawCells(m_pictures, board());
     m_boardView->setPicture(m_pictures.shown);
     m_boardView->repaint();
     m_boardView->reportBoardChanged();
 }
 
 void MainWindow::mixTiles() {
-    quilmo::mixTiles(m_board, m_mixMoves, m_random);
+    quilmo::mixTiles(board(), mixMoves(), random());
     redrawBoard();
 }
 
 void MainWindow::drawFinishedLook() {
     quilmo::drawFinishedLook(m_pictures.shown, m_boardView->picture());
     m_boardView->update();
-    m_boardView->setEnabled(false);
 }
 
 // ---- Show Image window ----
 
-void MainWindow::onShowImageTriggered() {
-    if (!m_fileSourceAction->isChecked() || m_imageShown || !m_pictureWindow) return;
+void MainWindow::showPictureWindow() {
     const QRect area = screenAreaOf(*this);
     move(area.left(), frameGeometry().top());
-    m_imageShown = true;
     m_pictureWindow->setWindowTitle(m_fileNameLabel->text());
     // A window that has never been shown has no frame yet; it will get the same kind of frame as
     // the main window.
@@ -121,11 +121,6 @@ void MainWindow::onShowImageTriggered() {
     const int left = std::max(0, std::min(mainOuterW, area.width() - size.width - frameW));
     m_pictureWindow->move(area.left() + left, frameGeometry().top());
     m_pictureWindow->show();
-}
-
-void MainWindow::onPictureWindowClosed() {
-    centreOnScreen();
-    m_imageShown = false;
 }
 
 } // namespace quilmo

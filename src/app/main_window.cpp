@@ -65,17 +65,22 @@ QPixmap bestTimeBadge() {
     return pixmap;
 }
 
-} // namespace
-
-template <typename Handler> void MainWindow::handle(Handler&& handler) {
-    guarded(m_dialogs, this, std::forward<Handler>(handler));
+SessionServices sessionServices(const AppServices& services) {
+    SessionServices session;
+    session.timeOfDay = services.timeOfDay ? services.timeOfDay : systemTimeOfDay;
+    const std::optional<uint32_t> seed = services.seed;
+    session.seed = [seed] {
+        return seed ? *seed : static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
+    };
+    session.timeFormat =
+        services.timeFormat ? *services.timeFormat : longTimeFormatOf(QLocale::system());
+    return session;
 }
 
+} // namespace
+
 MainWindow::MainWindow(const AppServices& services, QWidget* parent)
-    : QMainWindow(parent), m_dialogs(*services.dialogs), m_seed(services.seed),
-      m_clock(services.timeOfDay ? services.timeOfDay : systemTimeOfDay),
-      m_timeFormat(services.timeFormat ? *services.timeFormat
-                                       : longTimeFormatOf(QLocale::system())) {
+    : QMainWindow(parent), m_dialogs(*services.dialogs), m_session(sessionServices(services)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("QUILMO"));
     setAcceptDrops(true);
@@ -84,7 +89,7 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     connectHandlers();
     setClientSize(kDesignClientW, kDesignClientH);
     centreOnScreen();
-    prepareGame();
+    startGame();
 }
 
 MainWindow::~MainWindow() = default;
@@ -166,12 +171,11 @@ void MainWindow::createControls() {
     m_bestTimeBadge->setPixmap(bestTimeBadge());
     m_bestTimeBadge->setToolTip(QStringLiteral("Best Time is stored"));
     m_bestTimeBadge->setAccessibleName(m_bestTimeBadge->toolTip());
-    m_bestTimeBadge->hide();
 
     m_boardView = new BoardWidget(m_client);
     m_boardView->setObjectName(QStringLiteral("im"));
     m_boardView->setGeometry(kPictureMargin, kPictureMargin, 595, 515);
-    m_boardView->setBoard(&m_board);
+    m_boardView->setBoard(&m_session.board());
     m_boardView->setAccessibleName(QStringLiteral("Board"));
     m_boardView->setToolTip(QStringLiteral("Click a tile next to the gap, or use the arrow keys"));
 
@@ -235,7 +239,6 @@ void MainWindow::createMenu() {
     m_sourceMenu->setObjectName(QStringLiteral("Image"));
     m_fileSourceAction = item("fromFile", QStringLiteral("File"));
     m_fileSourceAction->setCheckable(true);
-    m_fileSourceAction->setChecked(true);
     m_numbersSourceAction = item("Numbers", QStringLiteral("Numbers"));
     m_numbersSourceAction->setCheckable(true);
     m_sourceMenu->addActions({m_fileSourceAction, m_numbersSourceAction});
@@ -264,7 +267,7 @@ void MainWindow::createMenu() {
     connect(menuKey, &QAction::triggered, bar,
             [bar, tools = m_toolsMenu] { bar->setActiveAction(tools->menuAction()); });
 
-    // A tick item keeps its tick when clicked; only the handlers decide which source is ticked.
+    // A tick item keeps its tick when clicked; the session decides which source is ticked.
     for (QAction* tick : {m_fileSourceAction, m_numbersSourceAction})
         connect(tick, &QAction::triggered, tick,
                 [tick](bool checked) { tick->setChecked(!checked); });
@@ -306,156 +309,6 @@ void MainWindow::connectHandlers() {
     };
     m_boardView->onArrow = [this](Arrow arrow) { handle([&] { onArrowKey(arrow); }); };
     m_boardView->onPress = [this](Cell cell) { handle([&] { playerMove(cell); }); };
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (m_shownOnce) return;
-    m_shownOnce = true;
-    if (windowHandle()) windowHandle()->installEventFilter(this);
-    // The first picture was fitted before the window had a frame; once the window system has
-    // framed it, fit the outer size and the centring again with the real frame.
-    QTimer::singleShot(kFrameSettleMs, this, [this] {
-        if (!m_pictures.isEmpty() && frameOf(*this) != QSize(0, 0)) fitOuterSize();
-    });
-}
-
-// The application's restore: the main window comes back from being minimised.
-void MainWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow()) backWithoutRestore();
-        return;
-    }
-    if (event->type() != QEvent::WindowStateChange) return;
-    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    if (!change->oldState().testFlag(Qt::WindowMinimized) || isMinimized()) return;
-    restoreAfterBreak();
-}
-
-// The windows a break sent to the task bar with the main window come back too, and the clock goes
-// on.
-void MainWindow::restoreAfterBreak() {
-    m_onBreak = false;
-    m_hiddenDuringBreak = false;
-    for (const QPointer<QWidget>& window : std::exchange(m_windowsOnBreak, {})) {
-        if (!window || !window->isVisible()) continue;
-        if (window->isMinimized()) window->showNormal();
-        showAgain(*window);
-    }
-    if (m_restoreBound) handle([this] { onRestored(); });
-}
-
-// A Wayland window cannot ask to leave the compositor's minimised state; one the compositor
-// keeps hidden is mapped anew, and so shown again.
-void MainWindow::showAgain(QWidget& window) {
-    if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
-    if (!window.windowHandle() || window.windowHandle()->isExposed()) return;
-    window.hide();
-    window.show();
-}
-
-void MainWindow::backWithoutRestore() {
-    if (!m_onBreak) return;
-    // Still minimised as far as the window knows: leaving that state is the restore itself.
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    else
-        restoreAfterBreak();
-}
-
-// Seen on the window itself: a compositor that hides a minimised window stops showing it, and
-// shows it again when the player brings it back.
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && watched == windowHandle() && m_onBreak) {
-        if (!windowHandle()->isExposed())
-            m_hiddenDuringBreak = true;
-        else if (m_hiddenDuringBreak)
-            backWithoutRestore();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::comeToFront(const QByteArray& activationToken) {
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    else
-        backWithoutRestore();
-    showAgain(*this);
-    show();
-    raise();
-    // Qt's Wayland plugin, where it speaks the desktop's activation protocol, passes the token
-    // in XDG_ACTIVATION_TOKEN to the compositor with the request to activate.
-    if (!activationToken.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland"))
-        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
-    activateWindow();
-}
-
-// ---- A picture dropped on the window ----
-
-std::optional<std::string> MainWindow::droppablePicture(const QMimeData* data) const {
-    // Only while Image's File could be chosen: never during a solve.
-    if (!data || !m_optionsMenu->menuAction()->isEnabled() || !m_imageFileAction->isEnabled())
-        return {};
-    const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
-    std::string path = urls.front().toLocalFile().toLocal8Bit().toStdString();
-    if (!isPictureFileName(path)) return {};
-    return path;
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (droppablePicture(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
-    if (droppablePicture(event->mimeData()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
-}
-
-void MainWindow::dropEvent(QDropEvent* event) {
-    const std::optional<std::string> path = droppablePicture(event->mimeData());
-    if (!path) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    handle([this, &path] { pictureChosen(*path); });
-}
-
-// ---- Geometry of the window ----
-
-int MainWindow::menuBarHeight() const {
-    return menuBar()->sizeHint().height();
-}
-
-QSize MainWindow::clientSize() const {
-    return size() - QSize(0, menuBarHeight());
-}
-
-void MainWindow::setClientSize(int width, int height) {
-    resize(width, height + menuBarHeight());
-}
-
-void MainWindow::centreOnScreen() {
-    centreWindow(*this, frameGeometry().size());
-}
-
-// Outer size and place for the picture in `shown`: the client area is the picture with its
-// margins, held within the smallest window and the screen, and centred.
-void MainWindow::fitOuterSize() {
-    const QRect area = screenAreaOf(*this);
-    const QSize extra = frameOf(*this);
-    const WindowFit fit =
-        fitWindowGeometry(m_pictures.width(), m_pictures.height(), extra.width(),
-                          extra.height() + menuBarHeight(), area.width(), area.height());
-    setClientSize(fit.clientW, fit.clientH);
-    move(area.left() + fit.left, area.top() + fit.top);
 }
 
 } // namespace quilmo

@@ -2,13 +2,11 @@
 #pragma once
 
 #include "app/dialogs.h"
+#include "app/guard.h"
 #include "board/board.h"
 #include "board/board_point.h"
+#include "game/game_session.h"
 #include "picture/pictures.h"
-#include "scores/best_times.h"
-#include "scores/game_clock.h"
-#include "scores/time_format.h"
-#include "solver/playback.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -17,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 class QAction;
 class QLabel;
@@ -29,10 +28,10 @@ class QTimer;
 
 namespace quilmo {
 
-class BoardWidget;
-class HelpWindow;
 class AboutBox;
 class BestTimesDialog;
+class BoardWidget;
+class HelpWindow;
 class PictureWindow;
 
 // What the main window takes from outside, so tests can run it without a screen or a clock.
@@ -46,18 +45,18 @@ struct AppServices {
     std::optional<LongTimeFormat> timeFormat;
 };
 
-// The main window: the board, the clock button, the speed bar, the menu, and the game's state.
-// The rules live beside their subsystems (board/, picture/, solver/, scores/); the window holds the
-// controls and applies each rule's result to them. Its code is split by subsystem:
-//   main_window.cpp          construction, the menu, the window's geometry
-//   startup_and_exit.cpp     the start-up sequence, the settings file, Exit and closing
-//   game_commands.cpp        New, Mix again, Source, Image's File, Grid, About, How to Play
+// The main window: the board, the Start button with the clock, the speed bar and the menu. The
+// game itself is the session: the window hands it every command, carries out what the command
+// returns (pictures, slides, dialogs, files) and shows the session's controls, all in
+// carryOut and applyControls. Its code is split by what it does:
+//   main_window.cpp          construction, the menu, the wiring of every handler
+//   window_events.cpp        the restore after a break, coming to the front, drops, geometry
+//   command_effects.cpp      carrying out a command's effects and showing the controls
+//   startup_and_exit.cpp     the start-up, Exit and closing
+//   game_commands.cpp        the menu commands
 //   board_view.cpp           building and drawing the pictures, the Show Image window
-//   tile_moves.cpp           a player's move (click, arrow key, a screen reader's Press), the
-//                            slide animation, the speed bar
-//   solve_playback.cpp       Solve, Pause and Continue, the playback timer
-//   clock_and_best_times.cpp the clock on the Start button, finishing a game, the best times
-// main_window.cpp also holds the restore after a break and coming to the front for another start.
+//   tile_moves.cpp           a player's move and the slide animation
+//   clock_and_best_times.cpp the clock, finishing a game, the best-time dialog
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -65,40 +64,39 @@ public:
     ~MainWindow() override;
 
     // The windows created after this one; the main window opens and closes them.
-    void setPictureWindow(PictureWindow* form);
+    void setPictureWindow(PictureWindow* window);
     void setAboutBox(AboutBox* box) { m_aboutBox = box; }
-    void setBestTimesDialog(BestTimesDialog* form);
+    void setBestTimesDialog(BestTimesDialog* dialog);
 
     // Client area: the part below the menu bar.
     QSize clientSize() const;
 
-    // State, read by tests and by the other windows.
-    const Board& board() const { return m_board; }
-    Board& board() { return m_board; }
+    // The game, read by tests and by the other windows.
+    const GameSession& session() const { return m_session; }
+    const Board& board() const { return m_session.board(); }
+    Board& board() { return m_session.board(); }
     const Pictures& pictures() const { return m_pictures; }
-    const std::string& imageName() const { return m_imageName; }
-    bool isJpeg() const { return m_isJpeg; }
-    int32_t mixMoves() const { return m_mixMoves; }
-    int32_t slideSteps() const { return m_slideSteps; }
-    int32_t slideDelay() const { return m_slideDelay; }
-    bool gameOn() const { return m_clock.gameOn(); }
-    int32_t solveState() const { return m_playback.solveState(); }
-    bool imageShown() const { return m_imageShown; }
-    bool editBest() const { return m_editBest; }
-    double elapsed() const { return m_clock.elapsed(); }
-    const BestTimes& bestTimes() const { return m_bestTimes; }
-    const LongTimeFormat& timeFormat() const { return m_timeFormat; }
-    RandomEngine& random() { return m_random; }
-    const Solver& solver() const { return m_playback.solver(); }
-    // Frames and frame wait of a slide, set directly: for measuring tools, which need frames
-    // without the wait that every speed but the fastest has.
+    const std::string& imageName() const { return m_session.imageName(); }
+    bool isJpeg() const { return m_session.isJpeg(); }
+    int32_t mixMoves() const { return m_session.mixMoves(); }
+    int32_t slideSteps() const { return m_session.slideSteps(); }
+    int32_t slideDelay() const { return m_session.slideDelay(); }
+    bool gameOn() const { return m_session.clock().gameOn(); }
+    int32_t solveState() const { return m_session.playback().solveState(); }
+    bool imageShown() const { return m_session.imageShown(); }
+    bool editBest() const { return m_session.editBest(); }
+    double elapsed() const { return m_session.clock().elapsed(); }
+    const BestTimes& bestTimes() const { return m_session.bestTimes(); }
+    const LongTimeFormat& timeFormat() const { return m_session.timeFormat(); }
+    RandomEngine& random() { return m_session.random(); }
+    const Solver& solver() const { return m_session.playback().solver(); }
+    // Frames and pause of a slide, set directly: for measuring tools, which need frames without
+    // the wait that every speed but the fastest has.
     void setSlideTiming(int32_t steps, int32_t delayMs) {
-        m_slideSteps = steps;
-        m_slideDelay = delayMs;
+        m_session.setSlideTiming(steps, delayMs);
     }
 
-    // The board's and the window's steps that the handlers and the tools call: mixing, drawing,
-    // building the picture, sizing the window, sliding a tile, saving the settings.
+    // Drawing, for tests and measuring tools as much as for the commands.
     void mixTiles();
     void redrawBoard();
     void drawGridLines();
@@ -106,19 +104,19 @@ public:
     void loadPicture();
     void buildPicture();
     void fitWindow();
+    // Slides the tile on (tileCol, tileRow) into the gap at (toCol, toRow) and moves it on the
+    // board.
     void slideTile(int32_t tileCol, int32_t tileRow, int32_t toCol, int32_t toRow);
     void drawFinishedLook();
     void saveSettings();
     void centreOnScreen();
 
-    // Handlers: what the player or the system did, each run through the error guard.
+    // What the player or the system did: each is handed to the session.
     void onBoardPressed(Qt::MouseButton button, Qt::KeyboardModifiers keys, int x, int y);
     void onBoardHovered(Qt::KeyboardModifiers keys, int x, int y);
     // An arrow key on the board: the tile on that side of the gap, moved as a click moves it.
     void onArrowKey(Arrow arrow);
-    // The player's move of the tile in `cell`, from a click, a key or a screen reader's press:
-    // ignored during a solve, on the finished look, without a picture and unless the tile is next
-    // to the gap.
+    // The player's move of the tile in `cell`, from a click, a key or a screen reader's press.
     void playerMove(Cell cell);
     void onSpeedChanged();
     void onShowImageTriggered();
@@ -126,14 +124,10 @@ public:
     void onStartClicked();
     void onClockTick();
     void onRestored();
-    void finishGame();
-    void showBestTimes();
     void onShowBestTimeTriggered();
     void onBestTimeSettingsTriggered();
     void onBestTimeRowClicked(int slot);
     bool onBestTimesDialogClosed();
-    void updateBestTimeBadge();
-    void saveBestTimes();
     void onGridTriggered();
     void onImageFileTriggered();
     void onAboutTriggered();
@@ -159,7 +153,7 @@ public:
     // minimised with the same restore as after a break. `activationToken` is the desktop's leave
     // for the window to take the focus, when the other start had one.
     void comeToFront(const QByteArray& activationToken = {});
-    // Start took a break in a timed game: the program is minimised and has not come back yet.
+    // A break by Start minimised the program and it has not come back yet.
     bool isOnBreak() const { return m_onBreak; }
 
 protected:
@@ -176,14 +170,23 @@ private:
     void createControls();
     void createMenu();
     void connectHandlers();
-    template <typename Handler> void handle(Handler&& handler);
+    // Every handler is entered through the error guard, so an error skips the rest of it and
+    // shows the error box.
+    template <typename Handler> void handle(Handler&& handler) {
+        guarded(m_dialogs, this, std::forward<Handler>(handler));
+    }
+
+    // A command's effects carried out in their order, and the session's controls shown.
+    void carryOut(Effects effects);
+    void applyControls();
+    void showControls(const Controls& controls);
+    void rememberShown(const Controls& controls);
+    void runTimers(const Controls& controls);
+    void setSolverLine(const Controls& controls);
+    void showFileName(std::string_view name);
 
     // Start-up and exit.
-    void prepareGame();
-    void startUp();
-    void readSettings();
-    void ensureUsableBoard();
-    void seedRandom();
+    void startGame();
     void endEventLoop();
 
     // The window's geometry.
@@ -191,33 +194,49 @@ private:
     void fitOuterSize();
     int menuBarHeight() const;
 
-    // Game commands.
-    void switchSource(bool file);
+    // Commands' steps.
+    void buildPicture(bool file);
+    void animateSlide(Cell from, Cell to);
     void usePictureFile(const std::string& path);
+    void showPictureWindow();
     // The one picture file a drag carries, when the window can take it now.
     std::optional<std::string> droppablePicture(const QMimeData* data) const;
-    void closePictureWindow();
-    void showTitle();
-    void abandonSolve();
-    void returnToIdle();
+    void askForBestTimeRecord();
+    void saveBestTimes();
+    void showBestTimeDialog(bool edit);
+    void fillBestTimeRows();
 
-    // Clock and best times.
-    void stopClock();
-    // The application's restore: the windows a break minimised come back, and the clock goes on.
+    // The break by Start: the program minimised, and its end.
+    void takeBreak();
     void restoreAfterBreak();
     // The window is back after a break although the window system never said it was restored.
     void backWithoutRestore();
     void showAgain(QWidget& window);
-    void fillBestTimeRows();
-    void showBestTimeDialog(bool edit);
 
-    // Playback labels.
-    void setSolverCount(const QString& text);
-    void setSolverText(const QString& text);
-    void speakSolverLine();
+    Dialogs& m_dialogs;
+    GameSession m_session;
+    Pictures m_pictures;
+    // The controls as last shown, so a command that changes none of them costs nothing.
+    std::optional<Controls> m_shown;
+    std::string m_shownFileName;
 
-    // The window's controls. Tests and assistive technology find them by their object names
-    // ("tml", "Solve", ...), which stay as they are whatever the members are called.
+    PictureWindow* m_pictureWindow = nullptr;
+    AboutBox* m_aboutBox = nullptr;
+    HelpWindow* m_helpWindow = nullptr;
+    BestTimesDialog* m_bestTimesDialog = nullptr;
+    // The other windows a break minimised, to be restored with the main window.
+    QList<QPointer<QWidget>> m_windowsOnBreak;
+    // Set by a break until the restore. A Wayland compositor tells a window nothing when it comes
+    // back from being minimised; then the window's next activation, or its being shown again
+    // after the compositor hid it, stands for the restore.
+    bool m_onBreak = false;
+    bool m_hiddenSinceBreak = false;
+    std::optional<std::string> m_pendingPicture;
+    bool m_exiting = false;
+    bool m_shownOnce = false;
+
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_client = nullptr;
     QPushButton* m_startButton = nullptr;
     QLabel* m_fastLabel = nullptr;
     QSlider* m_speedSlider = nullptr;
@@ -229,6 +248,7 @@ private:
     QLabel* m_fileNameLabel = nullptr;
     QTimer* m_playbackTimer = nullptr;
     QTimer* m_clockTimer = nullptr;
+    QTimer* m_pictureRetry = nullptr;
     QAction* m_newAction = nullptr;
     QMenu* m_toolsMenu = nullptr;
     QAction* m_mixAgainAction = nullptr;
@@ -246,45 +266,6 @@ private:
     QAction* m_howToPlayAction = nullptr;
     QAction* m_aboutAction = nullptr;
     QAction* m_exitAction = nullptr;
-
-    Dialogs& m_dialogs;
-    std::optional<uint32_t> m_seed;
-    GameClock m_clock;
-    LongTimeFormat m_timeFormat;
-    PictureWindow* m_pictureWindow = nullptr;
-    AboutBox* m_aboutBox = nullptr;
-    HelpWindow* m_helpWindow = nullptr;
-    BestTimesDialog* m_bestTimesDialog = nullptr;
-    // The other windows a break minimised, to be restored with the main window.
-    QList<QPointer<QWidget>> m_windowsOnBreak;
-    // Set by a break until the restore. A Wayland compositor tells a window nothing when it comes
-    // back from being minimised; then the window's next activation, or its being shown again
-    // after the compositor hid it, stands for the restore.
-    bool m_onBreak = false;
-    bool m_hiddenDuringBreak = false;
-    std::optional<std::string> m_pendingPicture;
-    QTimer* m_pictureRetry = nullptr;
-    QScrollArea* m_scroll = nullptr;
-    QWidget* m_client = nullptr;
-
-    Board m_board;
-    Playback m_playback;
-    Pictures m_pictures;
-    RandomEngine m_random;
-    BestTimes m_bestTimes{};
-    std::string m_imageName;
-    bool m_isJpeg = false;
-    int32_t m_mixMoves = 0;
-    int32_t m_slideSteps = 0;
-    int32_t m_slideDelay = 0;
-    bool m_imageShown = false;
-    bool m_editBest = false;
-    bool m_seeded = false;
-    bool m_restoreBound = false;
-    // The best-time file failed to read at start-up and has not been replaced since.
-    bool m_backUpBestTimes = false;
-    bool m_exiting = false;
-    bool m_shownOnce = false;
 };
 
 } // namespace quilmo

@@ -27,9 +27,9 @@ Controls controlsFor(const ControlState& s) {
     c.clockTime = s.elapsed;
     c.mixAgainEnabled = s.phase == GamePhase::Ready;
     c.solveEnabled = !finishedLook;
-    c.solveCaption = s.playback == Playback::State::Playing  ? SolveCaption::Pause
-                     : s.playback == Playback::State::Paused ? SolveCaption::Continue
-                                                             : SolveCaption::Solve;
+    c.solveCaption = s.playback == Playback::State::Playing ? SolveCaption::Pause
+                     : s.playback == Playback::State::Held  ? SolveCaption::Continue
+                                                            : SolveCaption::Solve;
     // Nothing that changes the picture or the grid while a solve plays it back.
     c.optionsEnabled = !solving;
     c.fileSourceChecked = s.fileSource;

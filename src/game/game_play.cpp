@@ -25,7 +25,7 @@ Effects GameSession::pressStart() {
     Effects effects;
     if (m_clock.gameOn()) {
         // The clock stops and the whole program goes to the task bar until it is back.
-        m_clock.pause();
+        m_clock.takeBreak();
         effects.takeBreak = true;
         return effects;
     }
@@ -39,7 +39,7 @@ Effects GameSession::pressStart() {
 }
 
 Effects GameSession::restored() {
-    if (m_restoreBound) m_clock.restore();
+    if (m_restoreBound) m_clock.endBreak();
     return {};
 }
 
@@ -82,7 +82,8 @@ Effects GameSession::finishGame() {
 
 Effects GameSession::recordBestTime(const std::string& name, const std::string& comment) {
     if (m_recordSlot < 1) return {};
-    HsRec& record = m_bestTimes[static_cast<std::size_t>(std::exchange(m_recordSlot, 0) - 1)];
+    BestTimeRecord& record =
+        m_bestTimes[static_cast<std::size_t>(std::exchange(m_recordSlot, 0) - 1)];
     record.bestTime = m_recordTime;
     record.name = bestTimeLineText(name);
     record.comment = bestTimeLineText(comment);

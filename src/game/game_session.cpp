@@ -71,7 +71,7 @@ ControlState GameSession::controlState() const {
 Effects GameSession::startUp() {
     readSettings();
     try {
-        loadhsfile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
+        loadBestTimesFile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
     } catch (const QuilmoError&) {
         // What could not be read may still hold good records; the first save keeps a copy.
         m_backUpBestTimes = true;
@@ -267,7 +267,7 @@ std::optional<std::string> GameSession::keepDamagedBestTimes() {
 }
 
 void GameSession::writeBestTimes() const {
-    savehsfile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
+    saveBestTimesFile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
 }
 
 void GameSession::writeSettings() const {

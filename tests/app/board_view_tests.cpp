@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -175,8 +176,11 @@ TEST_F(BoardView, MixRedrawsTheWholeBoard) {
 TEST_F(BoardView, FinishedLookTurnsLinesSilverAndStopsTheMouse) {
     MainWindow& f = startNumbers(4, 4);
     const QImage shown = f.pictures().shown.copy();
-    f.drawFinishedLook();
-    EXPECT_EQ(f.pictures().shown, shown) << "shown itself is not changed";
+    // A timed game played to its end.
+    startButton(f)->click();
+    oneMoveFromSolved(f);
+    finishingClick(f);
+    EXPECT_EQ(f.pictures().shown, shown) << "shown itself keeps the solved picture";
     EXPECT_EQ(boardView(f)->picture().pixel(0, 0), kSilver);
     EXPECT_EQ(boardView(f)->picture().pixel(175, 175), kSilver) << "the blank tile";
     EXPECT_EQ(boardView(f)->picture().pixel(10, 10), kTeal);

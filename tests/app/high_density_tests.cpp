@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QSlider>
 
@@ -204,7 +205,10 @@ TEST_F(DenseScreen, TheScreenGetsThePicturesOwnPixels) {
 
 TEST_F(DenseScreen, TheFinishedLookIsAtTheScreensDensity) {
     MainWindow& f = startNumbers(4, 4);
-    f.drawFinishedLook();
+    // A timed game played to its end.
+    startButton(f)->click();
+    oneMoveFromSolved(f);
+    finishingClick(f);
     const QImage& look = boardView(f)->picture();
     expectDense(look, {200, 200}, "finished look");
     // The outer line is one logical pixel: `scale` device pixels, all silver.

@@ -79,7 +79,7 @@ const Row kRows[] = {
      }},
     {"a timed game on a break: the clock's ticker stands",
      [](ControlState& s) {
-         s.clock = Clock::Paused;
+         s.clock = Clock::OnBreak;
          s.startCaption = StartCaption::Clock;
      },
      [](Controls& c) { c.startCaption = StartCaption::Clock; }},
@@ -118,7 +118,7 @@ const Row kRows[] = {
     {"a solve held by Pause",
      [](ControlState& s) {
          s.phase = GamePhase::SolverRun;
-         s.playback = Play::Paused;
+         s.playback = Play::Held;
          s.movesPlayed = 7;
          s.solutionLength = 40;
      },

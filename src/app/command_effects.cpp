@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one place where a command's effects are carried out and the session's controls reach the
+// widgets: no other code of the window sets a control's state.
+
+#include "app/board_widget.h"
+#include "app/captions.h"
+#include "app/main_window.h"
+#include "app/picture_window.h"
+
+#include "runtime/error.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTimer>
+
+namespace quilmo {
+
+namespace {
+
+// The local 8-bit text of a name or comment the player typed, as the best-time file keeps it.
+std::string bestTimeAnswer(const QString& answer) {
+    return answer.left(255).toLocal8Bit().toStdString();
+}
+
+} // namespace
+
+void MainWindow::carryOut(Effects effects) {
+    if (effects.closePictureWindow && m_pictureWindow) m_pictureWindow->close();
+    if (effects.picture != Effects::Picture::None) {
+        try {
+            buildPicture(effects.picture == Effects::Picture::File);
+        } catch (...) {
+            // What the command did before the picture stays done and shown; the error goes on to
+            // the error box.
+            m_session.pictureFailed();
+            applyControls();
+            throw;
+        }
+        effects.merge(m_session.pictureReady());
+    }
+    if (effects.drawGridLines) drawGridLines();
+    if (effects.redrawBoard) redrawBoard();
+    if (effects.slide) animateSlide(effects.slideFrom, effects.slideTo);
+    if (effects.reportMove) m_boardView->reportMove(effects.slideFrom, effects.slideTo);
+    if (effects.finishedLook) drawFinishedLook();
+    applyControls();
+    if (effects.boardChanged) m_boardView->reportBoardChanged();
+    if (effects.focusBoard) m_boardView->setFocus(Qt::OtherFocusReason);
+    if (effects.takeBreak) takeBreak();
+    if (effects.showPictureWindow) showPictureWindow();
+    if (!effects.finishMessage.empty())
+        m_dialogs.information(this, QString::fromLocal8Bit(effects.finishMessage));
+    if (effects.askBestTimeRecord) askForBestTimeRecord();
+    if (effects.saveBestTimes) saveBestTimes();
+    if (effects.showBestTimes) showBestTimeDialog(*effects.showBestTimes);
+}
+
+void MainWindow::askForBestTimeRecord() {
+    const std::string name = bestTimeAnswer(m_dialogs.inputBox(this, QStringLiteral("Best Time"),
+                                                               QStringLiteral("What's your name?"),
+                                                               QStringLiteral("Guest")));
+    const std::string comment = bestTimeAnswer(m_dialogs.inputBox(
+        this, QStringLiteral("Best Time"), QStringLiteral("Any comments you'd like to store?"),
+        QStringLiteral("-")));
+    carryOut(m_session.recordBestTime(name, comment));
+}
+
+void MainWindow::applyControls() {
+    const Controls controls = m_session.controls();
+    // A move that changes no control, the usual case, costs a comparison.
+    if (m_shown != controls) {
+        showControls(controls);
+        rememberShown(controls);
+    }
+    runTimers(controls);
+}
+
+// The file name is kept as a copy: the session's own may change in place.
+void MainWindow::rememberShown(const Controls& controls) {
+    m_shownFileName.assign(controls.fileName);
+    m_shown = controls;
+    m_shown->fileName = m_shownFileName;
+}
+
+void MainWindow::showControls(const Controls& c) {
+    switch (c.startCaption) {
+    case StartCaption::Start:
+        m_startButton->setText(caption::kStart);
+        break;
+    case StartCaption::ClockZero:
+        m_startButton->setText(caption::kClockZero);
+        break;
+    case StartCaption::Clock:
+        m_startButton->setText(
+            QString::fromLocal8Bit(clockCaption(c.clockTime, m_session.timeFormat().separator)));
+        break;
+    }
+    m_startButton->setEnabled(c.startEnabled);
+    m_startButton->setVisible(c.startVisible);
+    m_mixAgainAction->setEnabled(c.mixAgainEnabled);
+    m_solveAction->setEnabled(c.solveEnabled);
+    m_solveAction->setText(c.solveCaption == SolveCaption::Pause      ? caption::kPause
+                           : c.solveCaption == SolveCaption::Continue ? caption::kContinue
+                                                                      : caption::kSolve);
+    m_optionsMenu->menuAction()->setEnabled(c.optionsEnabled);
+    m_fileSourceAction->setChecked(c.fileSourceChecked);
+    m_numbersSourceAction->setChecked(!c.fileSourceChecked);
+    m_showImageAction->setEnabled(c.showImageEnabled);
+    m_boardView->setEnabled(c.boardEnabled);
+    m_bestTimeBadge->setVisible(c.bestTimeBadgeVisible);
+    if (c.fileNameVisible)
+        showFileName(c.fileName);
+    else
+        m_fileNameLabel->hide();
+    setSolverLine(c);
+    const QSignalBlocker quiet(m_speedSlider);
+    m_speedSlider->setValue(c.speedPosition);
+}
+
+// The clock's ticker runs while the game clock does, the playback's timer while a solve plays.
+void MainWindow::runTimers(const Controls& c) {
+    if (!c.clockRunning)
+        m_clockTimer->stop();
+    else if (!m_clockTimer->isActive())
+        m_clockTimer->start();
+    if (c.playbackRunning != m_playbackTimer->isActive()) {
+        if (c.playbackRunning)
+            m_playbackTimer->start();
+        else
+            m_playbackTimer->stop();
+    }
+}
+
+void MainWindow::showFileName(std::string_view name) {
+    // No file has a name of more than 255 bytes. A longer one comes from a damaged settings file
+    // and is shortened, so that the label shows it at once instead of laying out a megabyte.
+    const QString text =
+        QString::fromLocal8Bit(name.size() > 255 ? shownValue(name) : std::string(name));
+    m_fileNameLabel->setText(text);
+    m_fileNameLabel->adjustSize();
+    m_fileNameLabel->show();
+}
+
+// The two labels read as one line on the screen: the counter grows to the left from its right
+// edge, and a screen reader gets the line as one text.
+void MainWindow::setSolverLine(const Controls& c) {
+    const QString count = c.solverCount > 0 ? QString::number(c.solverCount) : QString();
+    const QString text = c.solverLine == SolverLine::Progress
+                             ? QStringLiteral(" out of %1 moves").arg(c.solutionLength)
+                         : c.solverLine == SolverLine::Solved
+                             ? QStringLiteral("solved in %1 moves").arg(c.solutionLength)
+                             : QString();
+    const int right = m_solverCount->geometry().right();
+    m_solverCount->setText(count);
+    m_solverCount->adjustSize();
+    m_solverCount->move(right + 1 - m_solverCount->width(), m_solverCount->y());
+    m_solverText->setText(text);
+    m_solverText->adjustSize();
+    m_solverText->setAccessibleName(count + text);
+}
+
+} // namespace quilmo
