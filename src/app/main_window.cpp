@@ -141,7 +141,6 @@ void MainWindow::createControls() {
     m_speedSlider->setObjectName(QStringLiteral("sltbar"));
     m_speedSlider->setGeometry(128, 5, 97, 22);
     m_speedSlider->setRange(0, 33);
-    m_speedSlider->setValue(10);
     m_speedSlider->setTickPosition(QSlider::TicksBelow);
     m_speedSlider->setTickInterval(1);
     m_speedSlider->setSingleStep(1);
@@ -267,7 +266,8 @@ void MainWindow::createMenu() {
     connect(menuKey, &QAction::triggered, bar,
             [bar, tools = m_toolsMenu] { bar->setActiveAction(tools->menuAction()); });
 
-    // A tick item keeps its tick when clicked; the session decides which source is ticked.
+    // Qt moves a tick item's tick as it is clicked: that is undone at once, as the tick is the
+    // session's to set.
     for (QAction* tick : {m_fileSourceAction, m_numbersSourceAction})
         connect(tick, &QAction::triggered, tick,
                 [tick](bool checked) { tick->setChecked(!checked); });

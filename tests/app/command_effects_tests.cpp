@@ -3,6 +3,7 @@
 // commands share an effect.
 
 #include "app_fixture.h"
+#include "shown_controls.h"
 
 #include "app/best_times_dialog.h"
 #include "app/board_widget.h"
@@ -285,6 +286,8 @@ TEST_F(CommandEffects, EachControlReachesItsCommand) {
         ASSERT_TRUE(press(f, p.control)) << "no control named " << p.control;
         p.effect(f);
         EXPECT_TRUE(dialogs.errors.empty());
+        EXPECT_EQ(shownControlsMismatch(f, f.session().controls()), "")
+            << "the window shows other controls than its session has";
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "soak_driver.h"
 
+#include "shown_controls.h"
 #include "soak_expect.h"
 
 #include "app/about_box.h"
@@ -1242,6 +1243,10 @@ Controls SoakRun::observe() const {
 void SoakRun::checkControls() {
     const std::string diff = differences(observe(), m_want);
     if (!diff.empty()) broken("the window is not as expected:" + diff);
+    // And the window shows the controls its game session says it has.
+    const std::string shown =
+        shownControlsMismatch(form(), form().session().controls(), form().timeFormat().separator);
+    if (!shown.empty()) broken("the window does not show the session's controls:" + shown);
 }
 
 void SoakRun::checkDialogs() {
