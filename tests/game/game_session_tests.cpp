@@ -6,16 +6,15 @@
 
 #include "game/settings_file.h"
 #include "runtime/error.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 namespace quilmo {
 namespace {
@@ -27,18 +26,9 @@ constexpr double kSecond = 1.0 / 86400.0;
 class Session : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quilmo-session-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        m_oldDir = fs::current_path();
-        fs::current_path(m_dir);
+        m_folder.enter();
         write("hs.dat", std::string(kNewPlayerBestTimes));
         write("quilmo.dat", "numbers\r\n\r\n3\r\n3\r\n0\r\n");
-    }
-    void TearDown() override {
-        fs::current_path(m_oldDir);
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
     }
 
     static void write(const std::string& name, const std::string& bytes) {
@@ -89,8 +79,7 @@ protected:
     }
 
     double now = 0.5;
-    fs::path m_dir;
-    fs::path m_oldDir;
+    test::ScratchFolder m_folder{"quilmo-session"};
 };
 
 TEST_F(Session, StartUpReadsTheFilesAndAsksForTheirPicture) {

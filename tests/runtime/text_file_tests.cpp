@@ -5,6 +5,7 @@
 
 #include "failing_calls.h"
 #include "isolated_run.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,18 +32,6 @@ namespace fs = std::filesystem;
 // that use relative names.
 class TextFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quilmo-rt-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        m_oldCwd = fs::current_path();
-    }
-    void TearDown() override {
-        fs::current_path(m_oldCwd);
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-
     std::string path(const std::string& name) const { return m_dir + "/" + name; }
 
     static void writeRaw(const std::string& file, const std::string& bytes) {
@@ -89,8 +78,8 @@ protected:
         return error;
     }
 
-    std::string m_dir;
-    fs::path m_oldCwd;
+    test::ScratchFolder m_folder{"quilmo-rt"};
+    std::string m_dir = m_folder.path();
 };
 
 struct LinesCase {
@@ -290,7 +279,7 @@ TEST_F(TextFileTest, UnreadableFileIsAccessDenied) {
 }
 
 TEST_F(TextFileTest, RelativeNameIsInTheWorkingFolder) {
-    fs::current_path(m_dir);
+    m_folder.enter();
     writeFileReplacing("quilmo.dat", crlfLines({"numbers", "", "3", "5", "10"}));
     EXPECT_EQ(readRaw(path("quilmo.dat")), "numbers\r\n\r\n3\r\n5\r\n10\r\n");
     TextReader reader = TextReader::openFile("quilmo.dat");

@@ -5,6 +5,7 @@
 
 #include "runtime/error.h"
 #include "runtime/text_file.h"
+#include "scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -68,17 +69,6 @@ void expectRecordsEqual(const BestTimes& actual, const BestTimes& expected,
 // A private folder per test, removed afterwards.
 class BestTimeFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quilmo-hs-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        m_file = m_dir + "/hs.dat";
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
-
     void writeRaw(const std::string& bytes) const {
         std::ofstream out(m_file, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -101,8 +91,9 @@ protected:
         return "(no error)";
     }
 
-    std::string m_dir;
-    std::string m_file;
+    test::ScratchFolder m_folder{"quilmo-hs"};
+    std::string m_dir = m_folder.path();
+    std::string m_file = m_folder.path("hs.dat");
 };
 
 struct ExampleCase {
