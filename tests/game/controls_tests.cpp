@@ -64,6 +64,24 @@ Controls freshControls() {
     return c;
 }
 
+// Seven moves into a solve of forty, playing or held.
+void solveUnderWay(ControlState& s, Play playback) {
+    s.phase = GamePhase::SolverRun;
+    s.playback = playback;
+    s.movesPlayed = 7;
+    s.solutionLength = 40;
+}
+
+// What a solve under way shows either way: no Start, no Mix again, no Options, the progress.
+void solveUnderWay(Controls& c) {
+    c.startVisible = false;
+    c.mixAgainEnabled = false;
+    c.optionsEnabled = false;
+    c.solverLine = SolverLine::Progress;
+    c.solverCount = 7;
+    c.solutionLength = 40;
+}
+
 const Row kRows[] = {
     {"a fresh board", [](ControlState&) {}, [](Controls&) {}},
     {"a timed game running",
@@ -98,38 +116,16 @@ const Row kRows[] = {
          c.solveEnabled = false;
          c.boardEnabled = false;
      }},
-    {"a solve playing back",
-     [](ControlState& s) {
-         s.phase = GamePhase::SolverRun;
-         s.playback = Play::Playing;
-         s.movesPlayed = 7;
-         s.solutionLength = 40;
-     },
+    {"a solve playing back", [](ControlState& s) { solveUnderWay(s, Play::Playing); },
      [](Controls& c) {
-         c.startVisible = false;
-         c.mixAgainEnabled = false;
+         solveUnderWay(c);
          c.solveCaption = SolveCaption::Pause;
-         c.optionsEnabled = false;
-         c.solverLine = SolverLine::Progress;
-         c.solverCount = 7;
-         c.solutionLength = 40;
          c.playbackRunning = true;
      }},
-    {"a solve held by Pause",
-     [](ControlState& s) {
-         s.phase = GamePhase::SolverRun;
-         s.playback = Play::Held;
-         s.movesPlayed = 7;
-         s.solutionLength = 40;
-     },
+    {"a solve held by Pause", [](ControlState& s) { solveUnderWay(s, Play::Held); },
      [](Controls& c) {
-         c.startVisible = false;
-         c.mixAgainEnabled = false;
+         solveUnderWay(c);
          c.solveCaption = SolveCaption::Continue;
-         c.optionsEnabled = false;
-         c.solverLine = SolverLine::Progress;
-         c.solverCount = 7;
-         c.solutionLength = 40;
      }},
     {"a solve played to its end",
      [](ControlState& s) {
