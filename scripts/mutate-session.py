@@ -102,7 +102,7 @@ MUTANTS = [
      "closing the best-time dialog saves nothing"),
     (SESSION, "    m_startCaption = StartCaption::Clock;\n", "",
      "the clock's tick shows no time"),
-    (SESSION, "if (!m_editBest || slot < 1", "if (slot < 1",
+    (SESSION, "return m_editBest && slot >= 1", "return slot >= 1",
      "a row of the view look changes a slot"),
     (SESSION, "    if (m_restoreBound) m_clock.endBreak();\n", "",
      "the game never comes back from its break"),

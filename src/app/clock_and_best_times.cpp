@@ -77,7 +77,7 @@ void MainWindow::onBestTimeSettingsTriggered() {
 }
 
 void MainWindow::onBestTimeRowClicked(int slot) {
-    if (!m_session.editBest() || slot < 1 || slot > BestTimesDialog::kSlots) return;
+    if (!m_session.slotEditable(slot)) return;
     if (!m_dialogs.confirm(m_bestTimesDialog,
                            QStringLiteral("Are you sure you want to change the grid for which best "
                                           "time is stored?\rWARNING: Best time will be restored.")))

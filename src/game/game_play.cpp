@@ -152,8 +152,12 @@ Effects GameSession::editBestTimes() {
     return effects;
 }
 
+bool GameSession::slotEditable(int slot) const {
+    return m_editBest && slot >= 1 && slot <= static_cast<int>(m_bestTimes.size());
+}
+
 bool GameSession::changeSlotTiles(int slot, const std::string& answer) {
-    if (!m_editBest || slot < 1 || slot > static_cast<int>(m_bestTimes.size())) return false;
+    if (!slotEditable(slot)) return false;
     const std::optional<int32_t> tiles = bestTimeTilesFromAnswer(answer);
     if (!tiles) return false;
     resetSlot(m_bestTimes[static_cast<std::size_t>(slot - 1)], *tiles);

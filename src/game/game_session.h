@@ -111,6 +111,8 @@ public:
     Effects editBestTimes();
     // The answers to the new-best questions of a finished game.
     Effects recordBestTime(const std::string& name, const std::string& comment);
+    // Whether a click on the row of `slot` (1..3) asks for a new tile count: only in the edit look.
+    bool slotEditable(int slot) const;
     // A row of the best-time dialog in the edit look given a new tile count: whether it took it.
     bool changeSlotTiles(int slot, const std::string& answer);
     Effects bestTimesDialogClosed();

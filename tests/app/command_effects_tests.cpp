@@ -19,6 +19,7 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <cstring>
 #include <functional>
 
 namespace quilmo::test {
@@ -140,6 +141,40 @@ TEST_F(CommandEffects, NumbersHidesTheFileNameAndFileShowsIt) {
     EXPECT_FALSE(label(f, "titlel")->isHidden());
     EXPECT_EQ(label(f, "titlel")->text(), "photo.bmp");
     EXPECT_TRUE(action(f, "ShowImage")->isEnabled());
+}
+
+TEST_F(CommandEffects, AFileSourceWhosePictureFailsKeepsShowImageOff) {
+    writeNumbersSettings(3, 3);
+    writeBestTimes();
+    MainWindow& f = start();
+    ASSERT_FALSE(action(f, "ShowImage")->isEnabled());
+    // A numbers game names no file: the file source ticks, and its picture fails.
+    action(f, "fromFile")->trigger();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(action(f, "fromFile")->isChecked());
+    EXPECT_FALSE(action(f, "ShowImage")->isEnabled()) << "no picture file is in use";
+    EXPECT_TRUE(label(f, "titlel")->isHidden());
+}
+
+TEST_F(CommandEffects, MixAgainShowsTheMixedBoard) {
+    MainWindow& f = startOnPicture();
+    action(f, "Mix")->trigger();
+    ASSERT_FALSE(isSolved(f.board()));
+    EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), f.board()));
+    EXPECT_EQ(boardView(f)->picture(), f.pictures().shown);
+}
+
+TEST_F(CommandEffects, ATickThatArrivesAfterPausePlaysNothing) {
+    MainWindow& f = startOnPicture();
+    action(f, "Mix")->trigger();
+    action(f, "Solve")->trigger();
+    f.onPlaybackTick();
+    action(f, "Solve")->trigger();
+    ASSERT_FALSE(playbackTimer(f)->isActive());
+    const Board held = f.board();
+    f.onPlaybackTick();
+    EXPECT_EQ(std::memcmp(&held, &f.board(), sizeof held), 0) << "a held solve moved a tile";
+    EXPECT_EQ(label(f, "solcL")->text(), "1");
 }
 
 TEST_F(CommandEffects, MixAgainDuringATimedGameStopsTheClockAndOffersSolve) {
