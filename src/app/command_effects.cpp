@@ -86,18 +86,23 @@ void MainWindow::rememberShown(const Controls& controls) {
     m_shown->fileName = m_shownFileName;
 }
 
+// The switches are set every time; the texts, which take formatting and layout, only when they
+// differ from those shown, so a playback move redraws no more than its counter.
 void MainWindow::showControls(const Controls& c) {
-    switch (c.startCaption) {
-    case StartCaption::Start:
-        m_startButton->setText(caption::kStart);
-        break;
-    case StartCaption::ClockZero:
-        m_startButton->setText(caption::kClockZero);
-        break;
-    case StartCaption::Clock:
-        m_startButton->setText(
-            QString::fromLocal8Bit(clockCaption(c.clockTime, m_session.timeFormat().separator)));
-        break;
+    const Controls* was = m_shown ? &*m_shown : nullptr;
+    if (!was || was->startCaption != c.startCaption || was->clockTime != c.clockTime) {
+        switch (c.startCaption) {
+        case StartCaption::Start:
+            m_startButton->setText(caption::kStart);
+            break;
+        case StartCaption::ClockZero:
+            m_startButton->setText(caption::kClockZero);
+            break;
+        case StartCaption::Clock:
+            m_startButton->setText(QString::fromLocal8Bit(
+                clockCaption(c.clockTime, m_session.timeFormat().separator)));
+            break;
+        }
     }
     m_startButton->setEnabled(c.startEnabled);
     m_startButton->setVisible(c.startVisible);
@@ -112,11 +117,13 @@ void MainWindow::showControls(const Controls& c) {
     m_showImageAction->setEnabled(c.showImageEnabled);
     m_boardView->setEnabled(c.boardEnabled);
     m_bestTimeBadge->setVisible(c.bestTimeBadgeVisible);
-    if (c.fileNameVisible)
-        showFileName(c.fileName);
-    else
+    if (!c.fileNameVisible)
         m_fileNameLabel->hide();
-    setSolverLine(c);
+    else if (!was || !was->fileNameVisible || was->fileName != c.fileName)
+        showFileName(c.fileName);
+    if (!was || was->solverLine != c.solverLine || was->solverCount != c.solverCount ||
+        was->solutionLength != c.solutionLength)
+        setSolverLine(c);
     const QSignalBlocker quiet(m_speedSlider);
     m_speedSlider->setValue(c.speedPosition);
 }
