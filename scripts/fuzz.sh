@@ -5,10 +5,15 @@
 # kept between runs). Then prints, per target, the executions, the crashes found and the line
 # coverage of the program's sources reached by the corpus (from a second, coverage-instrumented
 # build in build-fuzz-cov; skipped without llvm-cov-14).
-#   scripts/fuzz.sh [seconds per target, default 600]
-# A crash leaves its input in build-fuzz/fuzz-artifacts; make it a case of the unit tests.
+#   scripts/fuzz.sh [--keep] [seconds per target, default 600]
+# Each run starts from the committed corpus in fuzz/corpus too. With --keep, the inputs the run
+# found that reach code the committed corpus does not are merged into it (commit them: the test
+# run replays them). A crash leaves its input in build-fuzz/fuzz-artifacts; make it a case of the
+# unit tests.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+keep=no
+if [ "${1:-}" = --keep ]; then keep=yes; shift; fi
 seconds=${1:-600}
 jobs=$(nproc 2>/dev/null || echo 2)
 cxx=$(command -v clang++-14 || command -v clang++ || true)
@@ -28,7 +33,17 @@ targets=(text_reader settings best_times planner picture)
 echo "running ${#targets[@]} targets for ${seconds} s each, ${jobs} at a time"
 printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} sh -c \
     '"$1/fuzz/{}_fuzz" -max_total_time="$2" -print_final_stats=1 -artifact_prefix="$3/{}_fuzz-" \
-        "$4/{}" >"$5/{}.log" 2>&1; echo "{}: exit $?"' _ "$build" "$seconds" "$artifacts" "$corpus" "$logs"
+        "$4/{}" "$6/{}" >"$5/{}.log" 2>&1; echo "{}: exit $?"' _ "$build" "$seconds" "$artifacts" "$corpus" \
+    "$logs" "$root/fuzz/corpus"
+
+if [ "$keep" = yes ]; then
+    for t in "${targets[@]}"; do
+        mkdir -p "$root/fuzz/corpus/$t"
+        before=$(find "$root/fuzz/corpus/$t" -type f | wc -l)
+        "$build/fuzz/${t}_fuzz" -merge=1 "$root/fuzz/corpus/$t" "$corpus/$t" >"$logs/$t-merge.log" 2>&1
+        echo "$t: $(( $(find "$root/fuzz/corpus/$t" -type f | wc -l) - before )) inputs kept in fuzz/corpus/$t"
+    done
+fi
 
 # Line coverage of the program's sources over each target's corpus.
 profdata=$(command -v llvm-profdata-14 || true)
@@ -48,7 +63,7 @@ for t in "${targets[@]}"; do
     crashes=$(find "$artifacts" -name "${t}_fuzz-*" | wc -l)
     coverage="(no llvm-cov-14)"
     if [ -n "$llvmcov" ]; then
-        LLVM_PROFILE_FILE="$cov/$t.profraw" "$cov/fuzz/${t}_fuzz" -runs=0 "$corpus/$t" >/dev/null 2>&1
+        LLVM_PROFILE_FILE="$cov/$t.profraw" "$cov/fuzz/${t}_fuzz" -runs=0 "$corpus/$t" "$root/fuzz/corpus/$t" >/dev/null 2>&1
         "$profdata" merge -sparse "$cov/$t.profraw" -o "$cov/$t.profdata"
         # Lines covered per program source the target links (its own driver left out).
         coverage=$("$llvmcov" report "$cov/fuzz/${t}_fuzz" -instr-profile="$cov/$t.profdata" \

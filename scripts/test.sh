@@ -3,8 +3,9 @@
 # Installs what is missing, builds everything and runs every test with ctest: first the Release
 # build (unit, window and end-to-end tests, and a short smoke run of each benchmark), then the
 # same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then the Qt-free core
-# built and tested on its own, then, where clang is
-# installed, each fuzz target for 30 s (build-fuzz; scripts/fuzz.sh runs them longer).
+# built and tested on its own, then, where clang is installed, each fuzz target replaying its
+# committed corpus and exploring a few seconds more (build-fuzz; scripts/fuzz.sh runs them longer).
+# Checks that look only at the sources (the licence lines) run once, in the Release run.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -20,7 +21,7 @@ cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILM
 cmake --build "$root/build-asan" -j "$jobs"
 
 echo "== sanitizer build =="
-ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --label-exclude e2e
+ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --label-exclude 'e2e|licence'
 echo "== release build =="
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
@@ -29,7 +30,7 @@ cmake -S "$root" -B "$root/build-core" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUI
     -DQUILMO_WERROR=ON >/dev/null
 cmake --build "$root/build-core" -j "$jobs"
 echo "== core-only build =="
-ctest --test-dir "$root/build-core" --output-on-failure -j "$jobs"
+ctest --test-dir "$root/build-core" --output-on-failure -j "$jobs" --label-exclude licence
 
 clang=$(command -v clang++-14 || true)
 if [ -n "$clang" ]; then
