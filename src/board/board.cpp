@@ -72,4 +72,14 @@ void moveTile(Board& board, int32_t col, int32_t row, int32_t toCol, int32_t toR
     board.blankRow = row;
 }
 
+bool operator==(const Board& a, const Board& b) {
+    if (a.rows != b.rows || a.cols != b.cols || a.blankCol != b.blankCol ||
+        a.blankRow != b.blankRow)
+        return false;
+    for (int32_t r = 1; r <= a.rows; ++r)
+        for (int32_t c = 1; c <= a.cols; ++c)
+            if (a.at(r, c) != b.at(r, c)) return false;
+    return true;
+}
+
 } // namespace quilmo

@@ -28,6 +28,10 @@ struct Board {
     // 1-based access, row first, as everywhere in the game.
     int32_t& at(int32_t row, int32_t col) { return cells[row - 1][col - 1]; }
     int32_t at(int32_t row, int32_t col) const { return cells[row - 1][col - 1]; }
+
+    // The same position: grid, blank and every cell in use. What lies outside the grid is left
+    // over from an earlier, larger grid and no part of the position.
+    friend bool operator==(const Board& a, const Board& b);
 };
 
 // The one random engine of a run. Seeded once; tests seed it themselves.

@@ -26,9 +26,7 @@ inline constexpr std::string_view kFileNotFoundText = "File not found";
 inline constexpr std::string_view kInvalidFilenameText = "Invalid filename";
 inline constexpr std::string_view kTooManyOpenFilesText = "Too many open files";
 inline constexpr std::string_view kFileAccessDeniedText = "File access denied";
-inline constexpr std::string_view kReadBeyondEndText = "Read beyond end of file";
 inline constexpr std::string_view kDiskFullText = "Disk full";
-inline constexpr std::string_view kInvalidNumericInputText = "Invalid numeric input";
 
 // The text for a failed system call's errno; anything without a text of its own becomes
 // "I/O error <number>". An empty file name never reaches a system call: see emptyFileNameText.

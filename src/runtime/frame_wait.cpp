@@ -41,8 +41,7 @@ void lowerTimerSlackOnce() {
 
 } // namespace
 
-int WaitClock::systemSleepUntil(Clock::time_point when) {
-#ifdef __linux__
+int sleepOnMonotonicClock(AbsoluteSleep sleep, Clock::time_point when) {
     // steady_clock is CLOCK_MONOTONIC on Linux; an absolute wake-up time survives interruptions.
     const auto since = when.time_since_epoch();
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
@@ -50,7 +49,12 @@ int WaitClock::systemSleepUntil(Clock::time_point when) {
     at.tv_sec = static_cast<time_t>(seconds.count());
     at.tv_nsec = static_cast<long>(std::chrono::nanoseconds(since - seconds).count());
     // clock_nanosleep returns the error rather than setting errno.
-    return clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
+    return sleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
+}
+
+int WaitClock::systemSleepUntil(Clock::time_point when) {
+#ifdef __linux__
+    return sleepOnMonotonicClock(::clock_nanosleep, when);
 #else
     std::this_thread::sleep_until(when);
     return 0;

@@ -2,8 +2,18 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 
 namespace quilmo {
+
+// The system's absolute sleep, clock_nanosleep's shape: a test passes its own to see which clock a
+// wait sleeps on and until when.
+using AbsoluteSleep = int (*)(clockid_t clock, int flags, const timespec* until, timespec* left);
+
+// Sleeps on the monotonic clock until `when` through `sleep`: 0, or the error of a sleep that
+// failed. The steady clock's time points are monotonic time; any other clock reads them as a time
+// long past and returns at once, which turns every frame wait into a spin.
+int sleepOnMonotonicClock(AbsoluteSleep sleep, std::chrono::steady_clock::time_point when);
 
 // How a wait reads the time, sleeps and gives the processor away: the system's own, or simulated
 // ones in tests.

@@ -61,6 +61,37 @@ TEST(ResetBoard, LeavesCellsOutsideASmallerGridAlone) {
     EXPECT_TRUE(isSolved(b));
 }
 
+// Two boards are the same position when the grid, the blank and the cells in use agree; cells
+// outside the grid, left over from a larger one, do not count.
+TEST(BoardEquality, ComparesThePositionOnly) {
+    Board home{};
+    home.rows = 3;
+    home.cols = 4;
+    resetBoard(home);
+    struct Case {
+        const char* name;
+        void (*change)(Board&);
+        bool same;
+    };
+    const Case cases[] = {
+        {"unchanged", [](Board&) {}, true},
+        {"a leftover outside the grid", [](Board& b) { b.cells[5][7] = 99; }, true},
+        {"a leftover in the next row", [](Board& b) { b.at(4, 1) = 99; }, true},
+        {"two tiles swapped",
+         [](Board& b) { std::swap(b.at(1, 1), b.at(1, 2)); }, false},
+        {"the last cell in use", [](Board& b) { b.at(3, 3) = 0; }, false},
+        {"the blank elsewhere", [](Board& b) { moveTile(b, 4, 2, 4, 3); }, false},
+        {"another grid", [](Board& b) { b.cols = 3; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board changed = home;
+        c.change(changed);
+        EXPECT_EQ(changed == home, c.same);
+        EXPECT_EQ(home == changed, c.same);
+    }
+}
+
 TEST(StepBlank, ReflectsAStepThatWouldLeaveTheGrid) {
     struct Case {
         int32_t blankRow, blankCol, draw, wantRow, wantCol;

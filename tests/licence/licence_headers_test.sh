@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every source file of the project says its licence in an SPDX line near its top, where a reader
 # and a licence scanner look first. Files kept in git count (every file when there is no git);
-# left out are binary files, test data (data/ folders, compared byte for byte) and the two
+# left out are binary files, test data (data/ folders, compared byte for byte), the fuzz
+# targets' kept inputs (fuzz/corpus, replayed byte for byte) and the two
 # Debian files whose formats allow no comment: the copyright file, which is the licence statement
 # itself, and the changelog.
 #   licence_headers_test.sh path/to/source-root
@@ -25,7 +26,7 @@ missing=()
 for file in "${files[@]}"; do
     [ -f "$file" ] || continue
     case $file in
-    */data/* | packaging/copyright | packaging/changelog.in) continue ;;
+    */data/* | fuzz/corpus/* | packaging/copyright | packaging/changelog.in) continue ;;
     esac
     # Binary files (images) cannot carry the line.
     [ -s "$file" ] && ! grep -qI . "$file" && continue

@@ -43,11 +43,6 @@ TEST(IoErrorText, EmptyFileNameIsAnInvalidFilename) {
     EXPECT_EQ(emptyFileNameText(), "Invalid filename");
 }
 
-TEST(IoErrorText, FixedTexts) {
-    EXPECT_EQ(kReadBeyondEndText, "Read beyond end of file");
-    EXPECT_EQ(kInvalidNumericInputText, "Invalid numeric input");
-}
-
 TEST(ThrowIoError, ThrowsTheMappedText) {
     const ErrnoCase cases[] = {{ENOENT, "File not found"}, {EISDIR, "I/O error 21"}};
     for (const ErrnoCase& c : cases) {

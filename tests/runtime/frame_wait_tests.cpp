@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <vector>
@@ -179,24 +180,52 @@ Clock::duration threadCpuTime() {
     return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
 }
 
+// The sleep under every frame wait: it must be an absolute sleep on the monotonic clock, the clock
+// the steady time points are counted on. On the wall clock the same numbers name a moment in 1970,
+// the sleep returns at once and the wait spins on the processor for the whole frame.
+TEST(FrameWait, SleepsOnTheMonotonicClockUntilTheWakeUp) {
+    struct Recorded {
+        clockid_t clock = -1;
+        int flags = -1;
+        timespec until{};
+    };
+    static Recorded recorded;
+    recorded = {};
+    const AbsoluteSleep recorder = [](clockid_t clock, int flags, const timespec* until,
+                                      timespec*) {
+        recorded = {clock, flags, *until};
+        return 0;
+    };
+    const Clock::time_point when =
+        Clock::time_point{} + std::chrono::seconds(12345) + std::chrono::nanoseconds(678900);
+    EXPECT_EQ(sleepOnMonotonicClock(recorder, when), 0);
+    EXPECT_EQ(recorded.clock, CLOCK_MONOTONIC);
+    EXPECT_EQ(recorded.flags, TIMER_ABSTIME);
+    EXPECT_EQ(recorded.until.tv_sec, 12345);
+    EXPECT_EQ(recorded.until.tv_nsec, 678900);
+}
+
 // Waits of a millisecond sleep through nearly all of their time: over a run of them the thread
 // uses well under half of the wall time on the processor (a clean run uses about a tenth). A busy
-// machine may hold the thread on the processor now and then, so a run that fails is tried again.
+// machine may hold the thread on the processor now and then, so the share judged is the median of
+// five runs: one lucky run cannot let a spinning wait pass, nor one unlucky run fail a sound one.
 TEST(FrameWait, AMillisecondWaitSleepsRatherThanSpins) {
-    constexpr int kRuns = 4;
+    constexpr int kRuns = 5;
     constexpr int kWaits = 200;
-    double share = 1;
-    for (int run = 0; run < kRuns && share >= 0.5; ++run) {
+    std::vector<double> shares;
+    for (int run = 0; run < kRuns; ++run) {
         const Clock::duration cpuBefore = threadCpuTime();
         const Clock::time_point wallBefore = Clock::now();
         FramePacer pacer;
         for (int i = 0; i < kWaits; ++i)
             pacer.waitFrame(milliseconds(1));
         const auto wall = Clock::now() - wallBefore;
-        share = std::chrono::duration<double>(threadCpuTime() - cpuBefore) /
-                std::chrono::duration<double>(wall);
+        shares.push_back(std::chrono::duration<double>(threadCpuTime() - cpuBefore) /
+                         std::chrono::duration<double>(wall));
     }
-    EXPECT_LT(share, 0.5) << "share of a core the waits took in the last of " << kRuns << " runs";
+    std::sort(shares.begin(), shares.end());
+    EXPECT_LT(shares[kRuns / 2], 0.5) << "median share of a core the waits took over " << kRuns
+                                      << " runs";
 }
 
 } // namespace
