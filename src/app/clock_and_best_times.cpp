@@ -51,14 +51,17 @@ void MainWindow::saveBestTimes() {
 }
 
 void MainWindow::fillBestTimeRows() {
-    const LongTimeFormat& format = m_session.timeFormat();
-    for (int slot = 1; slot <= BestTimesDialog::kSlots; ++slot) {
-        const BestTimeRecord& r = m_session.bestTimes()[static_cast<std::size_t>(slot - 1)];
-        m_bestTimesDialog->setRow(slot, QString::number(r.tiles),
-                                  QString::fromLocal8Bit(formatClock(r.bestTime, format.separator)),
-                                  QString::fromLocal8Bit(r.name),
-                                  QString::fromLocal8Bit(r.comment));
-    }
+    for (int slot = 1; slot <= BestTimesDialog::kSlots; ++slot)
+        showBestTimeRow(slot);
+}
+
+// The slot's row as the session records it.
+void MainWindow::showBestTimeRow(int slot) {
+    const BestTimeRecord& r = m_session.bestTimes()[static_cast<std::size_t>(slot - 1)];
+    m_bestTimesDialog->setRow(
+        slot, QString::number(r.tiles),
+        QString::fromLocal8Bit(formatClock(r.bestTime, m_session.timeFormat().separator)),
+        QString::fromLocal8Bit(r.name), QString::fromLocal8Bit(r.comment));
 }
 
 void MainWindow::showBestTimeDialog(bool edit) {
@@ -88,9 +91,7 @@ void MainWindow::onBestTimeRowClicked(int slot) {
         QStringLiteral("How many tiles? (%1 to %2)").arg(kMinBestTimeTiles).arg(kMaxBestTimeTiles),
         QString::number(tiles));
     if (!m_session.changeSlotTiles(slot, answer.toLocal8Bit().toStdString())) return;
-    m_bestTimesDialog->setRow(
-        slot, QString::number(m_session.bestTimes()[static_cast<std::size_t>(slot - 1)].tiles),
-        QStringLiteral("23:59:59"), QStringLiteral("-"), QStringLiteral("-"));
+    showBestTimeRow(slot);
 }
 
 bool MainWindow::onBestTimesDialogClosed() {

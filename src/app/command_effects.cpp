@@ -23,7 +23,7 @@ namespace {
 
 // The local 8-bit text of a name or comment the player typed, as the best-time file keeps it.
 std::string bestTimeAnswer(const QString& answer) {
-    return answer.left(255).toLocal8Bit().toStdString();
+    return answer.left(kMaxBestTimeTextLength).toLocal8Bit().toStdString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/dialogs.h"
 
 #include "app/picture_dialog.h"
+#include "scores/best_times.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -47,7 +48,7 @@ QString QtDialogs::inputBox(QWidget* parent, const QString& caption, const QStri
     // The edit field exists once the dialog has its input mode. Answers go into one line of a
     // file, so they are capped at 255 characters, and the default is all selected to be typed over.
     if (auto* edit = dialog.findChild<QLineEdit*>()) {
-        edit->setMaxLength(255);
+        edit->setMaxLength(kMaxBestTimeTextLength);
         QTimer::singleShot(0, edit, &QLineEdit::selectAll);
     }
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : defaultText;

@@ -140,7 +140,7 @@ void MainWindow::createControls() {
     m_speedSlider = new QSlider(Qt::Horizontal, m_client);
     m_speedSlider->setObjectName(QStringLiteral("sltbar"));
     m_speedSlider->setGeometry(128, 5, 97, 22);
-    m_speedSlider->setRange(0, 33);
+    m_speedSlider->setRange(kFastestSpeed, kSlowestSpeed);
     m_speedSlider->setTickPosition(QSlider::TicksBelow);
     m_speedSlider->setTickInterval(1);
     m_speedSlider->setSingleStep(1);

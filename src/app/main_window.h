@@ -205,6 +205,7 @@ private:
     void saveBestTimes();
     void showBestTimeDialog(bool edit);
     void fillBestTimeRows();
+    void showBestTimeRow(int slot);
 
     // The break by Start: the program minimised, and its end.
     void takeBreak();

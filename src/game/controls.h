@@ -9,6 +9,10 @@
 
 namespace quilmo {
 
+// The speed bar's ends: frames are fewest at the fast end (0), most at the slow end.
+inline constexpr int32_t kFastestSpeed = 0;
+inline constexpr int32_t kSlowestSpeed = 33;
+
 // Where a game stands, as far as the window's controls are concerned.
 //   Ready      a fresh or mixed board, with or without a timed game under way
 //   Finished   the player completed a timed game: the finished look, nothing to press but commands

@@ -12,13 +12,6 @@
 
 namespace quilmo {
 
-namespace {
-
-// The speed bar's slow end.
-constexpr int32_t kSlowestSpeed = 33;
-
-} // namespace
-
 // ---- The timed game ----
 
 Effects GameSession::pressStart() {
@@ -176,7 +169,7 @@ void GameSession::updateBestTimeBadge() {
 }
 
 void GameSession::setSpeed(int32_t position) {
-    m_speedPosition = std::clamp<int32_t>(position, 0, kSlowestSpeed);
+    m_speedPosition = std::clamp<int32_t>(position, kFastestSpeed, kSlowestSpeed);
     const SlideSpeed speed = speedFor(m_speedPosition);
     m_slideSteps = speed.steps;
     m_slideDelay = speed.delayMs;

@@ -138,14 +138,14 @@ Effects GameSession::askForPicture(Pending pending) {
 void GameSession::pictureFailed() {
     const Pending pending = std::exchange(m_pending, Pending::None);
     if (pending == Pending::ImageFile) {
-        m_imageName = m_undo.imageName;
-        m_isJpeg = m_undo.isJpeg;
-        m_fileSource = m_undo.fileSource;
-        m_pictureFromFile = m_undo.pictureFromFile;
+        m_imageName = m_rollback.imageName;
+        m_isJpeg = m_rollback.isJpeg;
+        m_fileSource = m_rollback.fileSource;
+        m_pictureFromFile = m_rollback.pictureFromFile;
     } else if (pending == Pending::Grid) {
         // The picture in use still fits the old grid: keep the two together.
-        m_board.rows = m_undo.rows;
-        m_board.cols = m_undo.cols;
+        m_board.rows = m_rollback.rows;
+        m_board.cols = m_rollback.cols;
     }
 }
 
@@ -228,7 +228,7 @@ Effects GameSession::chooseSource(bool file) {
 // picture that cannot be opened; the clock caption and the forgotten solve stay as the command
 // left them.
 Effects GameSession::useImageFile(const std::string& path) {
-    m_undo = Undo{m_imageName, m_isJpeg, m_fileSource, m_pictureFromFile, 0, 0};
+    m_rollback = PictureRollback{m_imageName, m_isJpeg, m_fileSource, m_pictureFromFile, 0, 0};
     m_imageName = path;
     m_isJpeg = isJpegName(m_imageName);
     m_pictureFromFile = true;
@@ -246,8 +246,8 @@ Effects GameSession::changeGrid(const std::string& rowsAnswer, const std::string
         const bool valid = tryStrToInt(answer, value) && value >= kMinSide && value <= kMaxSide;
         return valid ? value : current;
     };
-    m_undo.rows = m_board.rows;
-    m_undo.cols = m_board.cols;
+    m_rollback.rows = m_board.rows;
+    m_rollback.cols = m_board.cols;
     m_board.rows = count(rowsAnswer, m_board.rows);
     m_board.cols = count(colsAnswer, m_board.cols);
     return askForPicture(Pending::Grid);

@@ -153,7 +153,8 @@ public:
 private:
     // The command whose picture is being built, and what it changed that a failure undoes.
     enum class Pending { None, StartUp, NewGame, Source, ImageFile, Grid };
-    struct Undo {
+    // What a picture command changed, put back when its picture fails.
+    struct PictureRollback {
         std::string imageName;
         bool isJpeg = false;
         bool fileSource = false;
@@ -202,7 +203,7 @@ private:
     int m_recordSlot = 0;
     double m_recordTime = 0;
     Pending m_pending = Pending::None;
-    Undo m_undo;
+    PictureRollback m_rollback;
 };
 
 } // namespace quilmo

@@ -19,6 +19,10 @@ struct BestTimeRecord {
     std::string comment;
 };
 
+// The longest name or comment a player can type for a best time, in characters: the file keeps
+// each on one line.
+inline constexpr int kMaxBestTimeTextLength = 255;
+
 // The three slots; slot n (1..3) is index n - 1.
 using BestTimes = std::array<BestTimeRecord, 3>;
 
