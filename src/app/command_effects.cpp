@@ -28,35 +28,70 @@ std::string bestTimeAnswer(const QString& answer) {
 
 } // namespace
 
+// The steps in the order the session gave them. A picture's steps (pictureReady) join the list in
+// their places, all after the picture itself.
 void MainWindow::carryOut(Effects effects) {
-    if (effects.closePictureWindow && m_pictureWindow) m_pictureWindow->close();
-    if (effects.picture != Effects::Picture::None) {
-        try {
-            buildPicture(effects.picture == Effects::Picture::File);
-        } catch (...) {
-            // What the command did before the picture stays done and shown; the error goes on to
-            // the error box.
-            m_session.pictureFailed();
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        switch (effects[i]) {
+        case Step::ClosePictureWindow:
+            if (m_pictureWindow) m_pictureWindow->close();
+            break;
+        case Step::BuildPicture:
+            try {
+                buildPicture(effects.picture == Effects::Picture::File);
+            } catch (...) {
+                // What the command did before the picture stays done and shown; the error goes
+                // on to the error box.
+                m_session.pictureFailed();
+                applyControls();
+                throw;
+            }
+            effects.merge(m_session.pictureReady());
+            break;
+        case Step::DrawGridLines:
+            drawGridLines();
+            break;
+        case Step::RedrawBoard:
+            redrawBoard();
+            break;
+        case Step::Slide:
+            animateSlide(effects.slideFrom, effects.slideTo);
+            break;
+        case Step::ReportMove:
+            m_boardView->reportMove(effects.slideFrom, effects.slideTo);
+            break;
+        case Step::FinishedLook:
+            drawFinishedLook();
+            break;
+        case Step::ShowControls:
             applyControls();
-            throw;
+            break;
+        case Step::ReportBoardChanged:
+            m_boardView->reportBoardChanged();
+            break;
+        case Step::FocusBoard:
+            m_boardView->setFocus(Qt::OtherFocusReason);
+            break;
+        case Step::TakeBreak:
+            takeBreak();
+            break;
+        case Step::ShowPictureWindow:
+            showPictureWindow();
+            break;
+        case Step::FinishMessage:
+            m_dialogs.information(this, QString::fromLocal8Bit(effects.finishMessage));
+            break;
+        case Step::AskBestTimeRecord:
+            askForBestTimeRecord();
+            break;
+        case Step::SaveBestTimes:
+            saveBestTimes();
+            break;
+        case Step::ShowBestTimes:
+            showBestTimeDialog(effects.bestTimesEditLook);
+            break;
         }
-        effects.merge(m_session.pictureReady());
     }
-    if (effects.drawGridLines) drawGridLines();
-    if (effects.redrawBoard) redrawBoard();
-    if (effects.slide) animateSlide(effects.slideFrom, effects.slideTo);
-    if (effects.reportMove) m_boardView->reportMove(effects.slideFrom, effects.slideTo);
-    if (effects.finishedLook) drawFinishedLook();
-    applyControls();
-    if (effects.boardChanged) m_boardView->reportBoardChanged();
-    if (effects.focusBoard) m_boardView->setFocus(Qt::OtherFocusReason);
-    if (effects.takeBreak) takeBreak();
-    if (effects.showPictureWindow) showPictureWindow();
-    if (!effects.finishMessage.empty())
-        m_dialogs.information(this, QString::fromLocal8Bit(effects.finishMessage));
-    if (effects.askBestTimeRecord) askForBestTimeRecord();
-    if (effects.saveBestTimes) saveBestTimes();
-    if (effects.showBestTimes) showBestTimeDialog(*effects.showBestTimes);
 }
 
 void MainWindow::askForBestTimeRecord() {

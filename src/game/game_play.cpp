@@ -19,15 +19,15 @@ Effects GameSession::pressStart() {
     if (m_clock.gameOn()) {
         // The clock stops and the whole program goes to the task bar until it is back.
         m_clock.takeBreak();
-        effects.takeBreak = true;
+        effects.add(Step::TakeBreak);
         return effects;
     }
     mixTiles(m_board, m_mixMoves, m_random);
     m_startCaption = StartCaption::ClockZero;
     m_clock.start();
-    effects.redrawBoard = true;
+    effects.add(Step::RedrawBoard);
     // The arrows play at once.
-    effects.focusBoard = true;
+    effects.add(Step::FocusBoard);
     return effects;
 }
 
@@ -47,10 +47,8 @@ Effects GameSession::playerMove(Cell cell) {
     if (!takesMoves() || !controls().boardEnabled || !m_hasPicture) return {};
     if (!isNextToBlank(m_board, cell.col, cell.row)) return {};
     Effects effects;
-    effects.slide = true;
-    effects.slideFrom = cell;
-    effects.slideTo = {m_board.blankCol, m_board.blankRow};
-    effects.reportMove = true;
+    effects.slide(cell, {m_board.blankCol, m_board.blankRow});
+    effects.add(Step::ReportMove);
     moveTile(m_board, cell.col, cell.row, effects.slideTo.col, effects.slideTo.row);
     if (m_clock.gameOn()) effects.merge(finishGame());
     return effects;
@@ -61,14 +59,14 @@ Effects GameSession::finishGame() {
     m_clock.stop();
     m_phase = GamePhase::Finished;
     Effects effects;
-    effects.finishedLook = true;
+    effects.add(Step::FinishedLook);
     const double elapsed = m_clock.elapsed();
     const FinishResult result = judgeFinish(m_bestTimes, m_board.rows * m_board.cols, elapsed);
-    effects.finishMessage = finishMessage(result, elapsed, m_timeFormat.separator);
+    effects.finishWith(finishMessage(result, elapsed, m_timeFormat.separator));
     if (result.newBest) {
         m_recordSlot = result.slot;
         m_recordTime = elapsed;
-        effects.askBestTimeRecord = true;
+        effects.add(Step::AskBestTimeRecord);
     }
     return effects;
 }
@@ -81,8 +79,8 @@ Effects GameSession::recordBestTime(const std::string& name, const std::string& 
     record.name = bestTimeLineText(name);
     record.comment = bestTimeLineText(comment);
     Effects effects;
-    effects.saveBestTimes = true;
-    effects.showBestTimes = false;
+    effects.add(Step::SaveBestTimes);
+    effects.showBestTimes(false);
     return effects;
 }
 
@@ -94,7 +92,8 @@ Effects GameSession::pressSolve() {
     m_phase = GamePhase::SolverRun;
     Effects effects;
     // The playback's moves are not spoken one by one: the solver's line tells the progress.
-    if (m_playback.solve(m_board) == Playback::SolveStep::Began) effects.boardChanged = true;
+    if (m_playback.solve(m_board) == Playback::SolveStep::Began)
+        effects.add(Step::ReportBoardChanged);
     return effects;
 }
 
@@ -103,15 +102,13 @@ Effects GameSession::playbackTick() {
     if (m_playback.state() != Playback::State::Playing) return effects;
     if (const std::optional<Playback::Move> move = m_playback.nextMove()) {
         moveTile(m_board, move->from.col, move->from.row, move->to.col, move->to.row);
-        effects.slide = true;
-        effects.slideFrom = move->from;
-        effects.slideTo = move->to;
+        effects.slide(move->from, move->to);
         return effects;
     }
     // Every move has been played: the solve is over.
     m_solvedBySolver = true;
-    effects.finishedLook = true;
-    effects.boardChanged = true;
+    effects.add(Step::FinishedLook);
+    effects.add(Step::ReportBoardChanged);
     return effects;
 }
 
@@ -121,27 +118,27 @@ Effects GameSession::showImage() {
     Effects effects;
     if (!m_fileSource || m_imageShown) return effects;
     m_imageShown = true;
-    effects.showPictureWindow = true;
+    effects.add(Step::ShowPictureWindow);
     return effects;
 }
 
 Effects GameSession::closePictureWindow() {
     Effects effects;
-    effects.closePictureWindow = std::exchange(m_imageShown, false);
+    if (std::exchange(m_imageShown, false)) effects.add(Step::ClosePictureWindow);
     return effects;
 }
 
 Effects GameSession::showBestTimes() {
     m_editBest = false;
     Effects effects;
-    effects.showBestTimes = false;
+    effects.showBestTimes(false);
     return effects;
 }
 
 Effects GameSession::editBestTimes() {
     m_editBest = true;
     Effects effects;
-    effects.showBestTimes = true;
+    effects.showBestTimes(true);
     return effects;
 }
 
@@ -160,7 +157,7 @@ bool GameSession::changeSlotTiles(int slot, const std::string& answer) {
 Effects GameSession::bestTimesDialogClosed() {
     updateBestTimeBadge();
     Effects effects;
-    effects.saveBestTimes = true;
+    effects.add(Step::SaveBestTimes);
     return effects;
 }
 

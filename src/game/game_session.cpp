@@ -22,28 +22,6 @@ constexpr int32_t kFallbackSide = 4;
 
 } // namespace
 
-void Effects::merge(const Effects& later) {
-    closePictureWindow |= later.closePictureWindow;
-    if (later.picture != Picture::None) picture = later.picture;
-    drawGridLines |= later.drawGridLines;
-    redrawBoard |= later.redrawBoard;
-    if (later.slide) {
-        slide = true;
-        slideFrom = later.slideFrom;
-        slideTo = later.slideTo;
-    }
-    reportMove |= later.reportMove;
-    finishedLook |= later.finishedLook;
-    boardChanged |= later.boardChanged;
-    focusBoard |= later.focusBoard;
-    takeBreak |= later.takeBreak;
-    showPictureWindow |= later.showPictureWindow;
-    saveBestTimes |= later.saveBestTimes;
-    if (later.showBestTimes) showBestTimes = later.showBestTimes;
-    if (!later.finishMessage.empty()) finishMessage = later.finishMessage;
-    askBestTimeRecord |= later.askBestTimeRecord;
-}
-
 GameSession::GameSession(SessionServices services)
     : m_services(std::move(services)), m_timeFormat(m_services.timeFormat),
       m_clock(m_services.timeOfDay) {}
@@ -131,7 +109,7 @@ void GameSession::seedRandom() {
 Effects GameSession::askForPicture(Pending pending) {
     m_pending = pending;
     Effects effects;
-    effects.picture = m_fileSource ? Effects::Picture::File : Effects::Picture::Numbers;
+    effects.buildPicture(m_fileSource ? Effects::Picture::File : Effects::Picture::Numbers);
     return effects;
 }
 
@@ -154,7 +132,7 @@ Effects GameSession::pictureReady() {
     m_hasPicture = true;
     resetBoard(m_board);
     Effects effects;
-    effects.drawGridLines = true;
+    effects.add(Step::DrawGridLines);
     switch (pending) {
     case Pending::StartUp:
         m_playback.abandon();
@@ -198,7 +176,7 @@ void GameSession::returnToReady() {
 Effects GameSession::newGame() {
     m_startCaption = StartCaption::ClockZero;
     Effects effects = askForPicture(Pending::NewGame);
-    effects.closePictureWindow = std::exchange(m_imageShown, false);
+    if (std::exchange(m_imageShown, false)) effects.add(Step::ClosePictureWindow);
     return effects;
 }
 
@@ -208,7 +186,7 @@ Effects GameSession::mixAgain() {
     m_clock.stop();
     m_startCaption = StartCaption::Start;
     Effects effects;
-    effects.redrawBoard = true;
+    effects.add(Step::RedrawBoard);
     return effects;
 }
 
@@ -220,7 +198,7 @@ Effects GameSession::chooseSource(bool file) {
     m_fileSource = file;
     abandonSolve();
     Effects effects = askForPicture(Pending::Source);
-    effects.closePictureWindow = closeWindow;
+    if (closeWindow) effects.add(Step::ClosePictureWindow);
     return effects;
 }
 
@@ -236,7 +214,7 @@ Effects GameSession::useImageFile(const std::string& path) {
     m_startCaption = StartCaption::ClockZero;
     abandonSolve();
     Effects effects = askForPicture(Pending::ImageFile);
-    effects.closePictureWindow = std::exchange(m_imageShown, false);
+    if (std::exchange(m_imageShown, false)) effects.add(Step::ClosePictureWindow);
     return effects;
 }
 

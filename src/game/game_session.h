@@ -3,6 +3,7 @@
 
 #include "board/board.h"
 #include "game/controls.h"
+#include "game/effects.h"
 #include "scores/best_times.h"
 #include "scores/game_clock.h"
 #include "scores/time_format.h"
@@ -14,45 +15,6 @@
 #include <string>
 
 namespace quilmo {
-
-// What the window is to do after a command, besides showing the new controls. The window carries
-// the steps out in the order of the fields.
-struct Effects {
-    // The picture is built anew for the session's source and grid before anything else is drawn;
-    // the window then reports to pictureReady or pictureFailed.
-    enum class Picture { None, Numbers, File };
-
-    bool closePictureWindow = false;
-    Picture picture = Picture::None;
-    // A fresh picture or grid: the lines between the tiles drawn on it.
-    bool drawGridLines = false;
-    // The tiles were mixed: every cell drawn again from the board.
-    bool redrawBoard = false;
-    // A tile slides from `slideFrom` into the gap at `slideTo`; the board already holds the move.
-    bool slide = false;
-    Cell slideFrom;
-    Cell slideTo;
-    // The player made that move: a screen reader hears of it.
-    bool reportMove = false;
-    bool finishedLook = false;
-    // The board changed as a whole, for a screen reader.
-    bool boardChanged = false;
-    // The board takes the keyboard's focus.
-    bool focusBoard = false;
-    // The game is paused by Start: the program goes to the task bar.
-    bool takeBreak = false;
-    bool showPictureWindow = false;
-    bool saveBestTimes = false;
-    // The best-time dialog is shown, in the edit look or the view look.
-    std::optional<bool> showBestTimes;
-    // A game finished: this message, then, for a new best time, the name and comment questions
-    // whose answers go to recordBestTime.
-    std::string finishMessage;
-    bool askBestTimeRecord = false;
-
-    // The later command's steps added to these, as if both were one command.
-    void merge(const Effects& later);
-};
 
 // What the session takes from outside, so tests can run it without a clock or a screen.
 struct SessionServices {

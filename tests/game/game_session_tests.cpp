@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <optional>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,6 +23,17 @@ namespace quilmo {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The look the best-time dialog is shown in, when the effects show it.
+std::optional<bool> shownLook(const Effects& effects) {
+    if (!effects.has(Step::ShowBestTimes)) return std::nullopt;
+    return effects.bestTimesEditLook;
+}
+
+// The steps in the order the window is to carry them out.
+std::vector<Step> stepsOf(const Effects& effects) {
+    return {effects.begin(), effects.end()};
+}
 
 constexpr double kSecond = 1.0 / 86400.0;
 
@@ -54,7 +68,7 @@ protected:
         const Effects first = s->startUp();
         EXPECT_NE(first.picture, Effects::Picture::None);
         const Effects ready = s->pictureReady();
-        EXPECT_TRUE(ready.drawGridLines);
+        EXPECT_TRUE(ready.has(Step::DrawGridLines));
         return s;
     }
     // Builds the picture a command asked for, as the window does when it succeeds.
@@ -100,7 +114,7 @@ TEST_F(Session, StartUpReadsTheFilesAndAsksForTheirPicture) {
     EXPECT_TRUE(c.fileNameVisible);
     EXPECT_EQ(c.fileName, "boats.JPG");
     EXPECT_FALSE(s.hasPicture());
-    EXPECT_TRUE(s.pictureReady().drawGridLines);
+    EXPECT_TRUE(s.pictureReady().has(Step::DrawGridLines));
     EXPECT_TRUE(s.hasPicture());
     EXPECT_TRUE(isSolved(s.board()));
 }
@@ -117,7 +131,7 @@ TEST_F(Session, AStartUpThatBreaksOffKeepsWhatWasReadAndAUsableBoard) {
     EXPECT_TRUE(isSolved(s.board()));
     EXPECT_FALSE(s.hasPicture());
     // Without a picture the board takes no move.
-    EXPECT_FALSE(s.playerMove({6, 4}).slide);
+    EXPECT_FALSE(s.playerMove({6, 4}).has(Step::Slide));
     // The break's end still counts on a game set up later.
     s.pressStart();
     s.pressStart();
@@ -129,8 +143,8 @@ TEST_F(Session, StartMixesAndRunsTheClockAndAgainTakesABreak) {
     const auto sOwner = started();
     GameSession& s = *sOwner;
     const Effects start = s.pressStart();
-    EXPECT_TRUE(start.redrawBoard);
-    EXPECT_TRUE(start.focusBoard);
+    EXPECT_TRUE(start.has(Step::RedrawBoard));
+    EXPECT_TRUE(start.has(Step::FocusBoard));
     EXPECT_FALSE(isSolved(s.board()));
     Controls c = s.controls();
     EXPECT_TRUE(c.clockRunning);
@@ -143,8 +157,8 @@ TEST_F(Session, StartMixesAndRunsTheClockAndAgainTakesABreak) {
     EXPECT_EQ(s.controls().startCaption, StartCaption::Clock);
 
     const Effects pause = s.pressStart();
-    EXPECT_TRUE(pause.takeBreak);
-    EXPECT_FALSE(pause.redrawBoard);
+    EXPECT_TRUE(pause.has(Step::TakeBreak));
+    EXPECT_FALSE(pause.has(Step::RedrawBoard));
     EXPECT_FALSE(s.controls().clockRunning);
     EXPECT_TRUE(s.clock().gameOn());
     now += 600 * kSecond;
@@ -167,10 +181,10 @@ TEST_F(Session, AFinishedGameWithANewBestAsksForTheRecordAndSavesIt) {
     const auto sOwner = started();
     GameSession& s = *sOwner;
     const Effects end = playToTheEnd(s, 42);
-    EXPECT_TRUE(end.slide);
-    EXPECT_TRUE(end.reportMove);
-    EXPECT_TRUE(end.finishedLook);
-    EXPECT_TRUE(end.askBestTimeRecord);
+    EXPECT_TRUE(end.has(Step::Slide));
+    EXPECT_TRUE(end.has(Step::ReportMove));
+    EXPECT_TRUE(end.has(Step::FinishedLook));
+    EXPECT_TRUE(end.has(Step::AskBestTimeRecord));
     EXPECT_NE(end.finishMessage.find("00:00:42"), std::string::npos) << end.finishMessage;
     EXPECT_EQ(s.phase(), GamePhase::Finished);
     const Controls c = s.controls();
@@ -181,29 +195,29 @@ TEST_F(Session, AFinishedGameWithANewBestAsksForTheRecordAndSavesIt) {
     EXPECT_FALSE(c.clockRunning);
     const Board finished = s.board();
     const Board& b = s.board();
-    EXPECT_FALSE(s.playerMove({b.blankCol - 1, b.blankRow}).slide) << "the finished look";
+    EXPECT_FALSE(s.playerMove({b.blankCol - 1, b.blankRow}).has(Step::Slide)) << "the finished look";
     EXPECT_EQ(std::memcmp(&finished, &s.board(), sizeof finished), 0);
 
     const Effects record = s.recordBestTime("Ann\x1a", "quick\r\nly");
-    EXPECT_TRUE(record.saveBestTimes);
-    ASSERT_TRUE(record.showBestTimes.has_value());
-    EXPECT_FALSE(*record.showBestTimes) << "a new best time is shown in the view look";
+    EXPECT_TRUE(record.has(Step::SaveBestTimes));
+    EXPECT_EQ(shownLook(record), std::optional<bool>(false))
+        << "a new best time is shown in the view look";
     EXPECT_EQ(s.bestTimes()[0].name, "Ann");
     EXPECT_EQ(s.bestTimes()[0].comment, "quickly");
     s.writeBestTimes();
     EXPECT_NE(read("hs.dat").find("Ann\r\nquickly\r\n"), std::string::npos) << read("hs.dat");
     // The record is taken once.
-    EXPECT_FALSE(s.recordBestTime("Bob", "-").saveBestTimes);
+    EXPECT_FALSE(s.recordBestTime("Bob", "-").has(Step::SaveBestTimes));
 }
 
 TEST_F(Session, ANewBestAfterEditingTheBestTimesIsShownInTheViewLook) {
     const auto sOwner = started();
     GameSession& s = *sOwner;
-    EXPECT_EQ(s.editBestTimes().showBestTimes, std::optional<bool>(true));
-    EXPECT_TRUE(s.bestTimesDialogClosed().saveBestTimes);
+    EXPECT_EQ(shownLook(s.editBestTimes()), std::optional<bool>(true));
+    EXPECT_TRUE(s.bestTimesDialogClosed().has(Step::SaveBestTimes));
     playToTheEnd(s, 5);
-    EXPECT_EQ(s.recordBestTime("Ann", "-").showBestTimes, std::optional<bool>(false));
-    EXPECT_EQ(s.showBestTimes().showBestTimes, std::optional<bool>(false));
+    EXPECT_EQ(shownLook(s.recordBestTime("Ann", "-")), std::optional<bool>(false));
+    EXPECT_EQ(shownLook(s.showBestTimes()), std::optional<bool>(false));
     EXPECT_FALSE(s.editBest());
 }
 
@@ -215,8 +229,8 @@ TEST_F(Session, AGameNoBetterThanTheBestAsksNothing) {
     s.newGame();
     s.pictureReady();
     const Effects slower = playToTheEnd(s, 11);
-    EXPECT_TRUE(slower.finishedLook);
-    EXPECT_FALSE(slower.askBestTimeRecord);
+    EXPECT_TRUE(slower.has(Step::FinishedLook));
+    EXPECT_FALSE(slower.has(Step::AskBestTimeRecord));
     EXPECT_FALSE(slower.finishMessage.empty());
 }
 
@@ -224,19 +238,19 @@ TEST_F(Session, MovesAreTakenOnlyFromTheGapsSideOnALiveBoard) {
     const auto sOwner = started();
     GameSession& s = *sOwner;
     const Board before = s.board();
-    EXPECT_FALSE(s.playerMove({1, 1}).slide) << "not next to the gap";
+    EXPECT_FALSE(s.playerMove({1, 1}).has(Step::Slide)) << "not next to the gap";
     EXPECT_EQ(std::memcmp(&before, &s.board(), sizeof before), 0);
     const Effects move = s.playerMove({2, 3});
-    EXPECT_TRUE(move.slide);
+    EXPECT_TRUE(move.has(Step::Slide));
     EXPECT_EQ(move.slideFrom, (Cell{2, 3}));
     EXPECT_EQ(move.slideTo, (Cell{3, 3}));
     EXPECT_EQ(s.board().at(3, 3), 8);
-    EXPECT_FALSE(move.finishedLook) << "no timed game: no finish";
+    EXPECT_FALSE(move.has(Step::FinishedLook)) << "no timed game: no finish";
     // During a solve, held or playing, the board takes no move from the player.
     s.pressSolve();
-    EXPECT_FALSE(s.playerMove({2, 3}).slide);
+    EXPECT_FALSE(s.playerMove({2, 3}).has(Step::Slide));
     s.pressSolve();
-    EXPECT_FALSE(s.playerMove({2, 3}).slide);
+    EXPECT_FALSE(s.playerMove({2, 3}).has(Step::Slide));
 }
 
 TEST_F(Session, ASolvePlaysBackHoldsGoesOnAndEndsOnTheFinishedLook) {
@@ -244,7 +258,7 @@ TEST_F(Session, ASolvePlaysBackHoldsGoesOnAndEndsOnTheFinishedLook) {
     GameSession& s = *sOwner;
     s.pressStart();
     const Effects began = s.pressSolve();
-    EXPECT_TRUE(began.boardChanged);
+    EXPECT_TRUE(began.has(Step::ReportBoardChanged));
     EXPECT_FALSE(s.clock().gameOn()) << "Solve ends a timed game without a result";
     Controls c = s.controls();
     EXPECT_FALSE(c.startVisible);
@@ -257,26 +271,26 @@ TEST_F(Session, ASolvePlaysBackHoldsGoesOnAndEndsOnTheFinishedLook) {
     ASSERT_GT(length, 1);
 
     const Effects first = s.playbackTick();
-    EXPECT_TRUE(first.slide);
+    EXPECT_TRUE(first.has(Step::Slide));
     EXPECT_EQ(s.controls().solverCount, 1);
 
-    EXPECT_FALSE(s.pressSolve().boardChanged);
+    EXPECT_FALSE(s.pressSolve().has(Step::ReportBoardChanged));
     c = s.controls();
     EXPECT_EQ(c.solveCaption, SolveCaption::Continue);
     EXPECT_FALSE(c.playbackRunning);
     EXPECT_FALSE(c.optionsEnabled);
-    EXPECT_FALSE(s.playbackTick().slide) << "a held solve plays nothing";
+    EXPECT_FALSE(s.playbackTick().has(Step::Slide)) << "a held solve plays nothing";
     EXPECT_EQ(s.controls().solverCount, 1);
 
     s.pressSolve();
     EXPECT_EQ(s.controls().solveCaption, SolveCaption::Pause);
     for (int32_t move = 2; move <= length; ++move)
-        ASSERT_TRUE(s.playbackTick().slide) << move;
+        ASSERT_TRUE(s.playbackTick().has(Step::Slide)) << move;
     EXPECT_TRUE(isSolved(s.board()));
     const Effects end = s.playbackTick();
-    EXPECT_FALSE(end.slide);
-    EXPECT_TRUE(end.finishedLook);
-    EXPECT_TRUE(end.boardChanged);
+    EXPECT_FALSE(end.has(Step::Slide));
+    EXPECT_TRUE(end.has(Step::FinishedLook));
+    EXPECT_TRUE(end.has(Step::ReportBoardChanged));
     c = s.controls();
     EXPECT_EQ(c.solverLine, SolverLine::Solved);
     EXPECT_EQ(c.solutionLength, length);
@@ -288,7 +302,7 @@ TEST_F(Session, ASolvePlaysBackHoldsGoesOnAndEndsOnTheFinishedLook) {
 
     // New sets up a fresh game and the controls of a fresh board.
     const Effects fresh = built(s, s.newGame());
-    EXPECT_TRUE(fresh.drawGridLines);
+    EXPECT_TRUE(fresh.has(Step::DrawGridLines));
     EXPECT_EQ(s.controls(), started()->controls());
 }
 
@@ -297,7 +311,7 @@ TEST_F(Session, MixAgainEndsTheTimedGameAndShowsStart) {
     GameSession& s = *sOwner;
     s.pressStart();
     const Board before = s.board();
-    EXPECT_TRUE(s.mixAgain().redrawBoard);
+    EXPECT_TRUE(s.mixAgain().has(Step::RedrawBoard));
     EXPECT_NE(std::memcmp(&before, &s.board(), sizeof before), 0);
     EXPECT_FALSE(s.clock().gameOn());
     EXPECT_EQ(s.controls().startCaption, StartCaption::Start);
@@ -320,13 +334,13 @@ TEST_F(Session, FreshGameCommandsCloseThePictureWindowAndReturnToAFreshBoard) {
         SCOPED_TRACE(command.name);
         const auto sOwner = started();
         GameSession& s = *sOwner;
-        EXPECT_TRUE(s.showImage().showPictureWindow);
+        EXPECT_TRUE(s.showImage().has(Step::ShowPictureWindow));
         s.pressStart();
         s.pressSolve();
         s.playbackTick();
         const Effects effects = command.command(s);
         EXPECT_EQ(effects.picture, Effects::Picture::File);
-        EXPECT_EQ(effects.closePictureWindow, std::string(command.name) != "Grid");
+        EXPECT_EQ(effects.has(Step::ClosePictureWindow), std::string(command.name) != "Grid");
         s.pictureReady();
         const Controls c = s.controls();
         EXPECT_EQ(c.startCaption, StartCaption::Start);
@@ -435,16 +449,16 @@ TEST_F(Session, EditingASlotTakesEffectOnTheBadgeWhenTheDialogCloses) {
 TEST_F(Session, ShowImageOnlyForAPictureFileAndOnce) {
     const auto numbersOwner = started();
     GameSession& numbers = *numbersOwner;
-    EXPECT_FALSE(numbers.showImage().showPictureWindow);
+    EXPECT_FALSE(numbers.showImage().has(Step::ShowPictureWindow));
     write("quilmo.dat", "file\r\n/pics/a.bmp\r\n3\r\n3\r\n10\r\n");
     const auto sOwner = started();
     GameSession& s = *sOwner;
-    EXPECT_TRUE(s.showImage().showPictureWindow);
-    EXPECT_FALSE(s.showImage().showPictureWindow);
+    EXPECT_TRUE(s.showImage().has(Step::ShowPictureWindow));
+    EXPECT_FALSE(s.showImage().has(Step::ShowPictureWindow));
     s.pictureWindowClosed();
-    EXPECT_TRUE(s.showImage().showPictureWindow);
-    EXPECT_TRUE(s.closePictureWindow().closePictureWindow);
-    EXPECT_FALSE(s.closePictureWindow().closePictureWindow);
+    EXPECT_TRUE(s.showImage().has(Step::ShowPictureWindow));
+    EXPECT_TRUE(s.closePictureWindow().has(Step::ClosePictureWindow));
+    EXPECT_FALSE(s.closePictureWindow().has(Step::ClosePictureWindow));
 }
 
 TEST_F(Session, SettingsAreWrittenAsTheyStand) {
@@ -487,6 +501,93 @@ TEST_F(Session, ACopyThatCannotBeMadeIsReported) {
     ASSERT_TRUE(reason.has_value());
     EXPECT_EQ(reason->rfind("The damaged best-time file could not be kept as hs.dat.bak: ", 0), 0u)
         << *reason;
+}
+
+// The order of a command's steps is the game's: the board drawn before the controls show it, the
+// controls before the focus moves or the game goes to the task bar, and a finish's congratulation
+// before the name and comment, which come before the save and the table.
+TEST_F(Session, EachCommandGivesItsStepsInTheGamesOrder) {
+    struct Case {
+        const char* name;
+        std::function<Effects(GameSession&)> command;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"Start", [](GameSession& s) { return s.pressStart(); },
+         {Step::RedrawBoard, Step::ShowControls, Step::FocusBoard}},
+        {"Start again, a break",
+         [](GameSession& s) {
+             s.pressStart();
+             return s.pressStart();
+         },
+         {Step::ShowControls, Step::TakeBreak}},
+        {"the finishing move of a new best",
+         [this](GameSession& s) { return playToTheEnd(s, 42); },
+         {Step::Slide, Step::ReportMove, Step::FinishedLook, Step::ShowControls,
+          Step::FinishMessage, Step::AskBestTimeRecord}},
+        {"the name and comment of a new best",
+         [this](GameSession& s) {
+             playToTheEnd(s, 42);
+             return s.recordBestTime("Ann", "-");
+         },
+         {Step::ShowControls, Step::SaveBestTimes, Step::ShowBestTimes}},
+        {"New with the picture window open, and its picture",
+         [](GameSession& s) {
+             s.chooseSource(true);
+             s.pictureReady();
+             s.showImage();
+             return built(s, s.newGame());
+         },
+         {Step::ClosePictureWindow, Step::BuildPicture, Step::DrawGridLines, Step::ShowControls}},
+        {"the solver's last tick",
+         [](GameSession& s) {
+             oneMoveFromSolved(s);
+             s.pressSolve();
+             Effects tick = s.playbackTick();
+             while (tick.has(Step::Slide))
+                 tick = s.playbackTick();
+             return tick;
+         },
+         {Step::FinishedLook, Step::ShowControls, Step::ReportBoardChanged}},
+        {"Show Image", [](GameSession& s) {
+             s.chooseSource(true);
+             s.pictureReady();
+             return s.showImage();
+         },
+         {Step::ShowControls, Step::ShowPictureWindow}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sOwner = started();
+        EXPECT_EQ(stepsOf(c.command(*sOwner)), c.steps);
+    }
+}
+
+// Steps keep the game's order whichever order a command adds them in, each once, and a picture's
+// steps join the command's in their places.
+TEST(Effects, KeepTheGamesOrderWhateverTheOrderAdded) {
+    Effects effects;
+    effects.add(Step::ShowBestTimes);
+    effects.add(Step::FinishMessage);
+    effects.add(Step::SaveBestTimes);
+    effects.add(Step::AskBestTimeRecord);
+    effects.add(Step::FinishMessage);
+    effects.buildPicture(Effects::Picture::Numbers);
+    EXPECT_EQ(stepsOf(effects),
+              (std::vector<Step>{Step::BuildPicture, Step::ShowControls, Step::FinishMessage,
+                                 Step::AskBestTimeRecord, Step::SaveBestTimes,
+                                 Step::ShowBestTimes}));
+    Effects ready;
+    ready.add(Step::DrawGridLines);
+    ready.slide({1, 2}, {2, 2});
+    effects.merge(ready);
+    EXPECT_EQ(stepsOf(effects),
+              (std::vector<Step>{Step::BuildPicture, Step::DrawGridLines, Step::Slide,
+                                 Step::ShowControls, Step::FinishMessage,
+                                 Step::AskBestTimeRecord, Step::SaveBestTimes,
+                                 Step::ShowBestTimes}));
+    EXPECT_EQ(effects.slideFrom, (Cell{1, 2}));
+    EXPECT_EQ(effects.picture, Effects::Picture::Numbers);
 }
 
 } // namespace
