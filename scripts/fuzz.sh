@@ -28,6 +28,7 @@ artifacts=$build/fuzz-artifacts
 logs=$build/fuzz-logs
 "$root/fuzz/make_seeds.sh" "$corpus" "$artifacts"
 mkdir -p "$logs"
+for t in text_reader settings best_times planner picture; do mkdir -p "$root/fuzz/corpus/$t"; done
 
 targets=(text_reader settings best_times planner picture)
 echo "running ${#targets[@]} targets for ${seconds} s each, ${jobs} at a time"
@@ -38,7 +39,6 @@ printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} sh -c \
 
 if [ "$keep" = yes ]; then
     for t in "${targets[@]}"; do
-        mkdir -p "$root/fuzz/corpus/$t"
         before=$(find "$root/fuzz/corpus/$t" -type f | wc -l)
         "$build/fuzz/${t}_fuzz" -merge=1 "$root/fuzz/corpus/$t" "$corpus/$t" >"$logs/$t-merge.log" 2>&1
         echo "$t: $(( $(find "$root/fuzz/corpus/$t" -type f | wc -l) - before )) inputs kept in fuzz/corpus/$t"
