@@ -180,8 +180,8 @@ TEST(SocketPath, InTheRuntimeFolderByTheDataFolderElseInTheDataFolder) {
         if (folder.foreign) {
             ASSERT_EQ(::chown(runtimeName.constData(), 65534, 65534), 0);
         }
-        EXPECT_EQ(SingleGame::socketPathFor(data.path()),
-                  data.filePath(QStringLiteral("quilmo.socket")))
+        EXPECT_EQ(SingleGame::socketPathFor(data.path()).toStdString(),
+                  data.filePath(QStringLiteral("quilmo.socket")).toStdString())
             << folder.what;
         ASSERT_EQ(::chown(runtimeName.constData(), ::geteuid(), ::getegid()), 0);
         ASSERT_EQ(::chmod(runtimeName.constData(), 0700), 0);

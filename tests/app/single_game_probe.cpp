@@ -89,8 +89,7 @@ int main(int argc, char* argv[]) {
         break;
     }
     say("first " + single.socketPath().toStdString());
-    single.setReceiver(
-        [](const quilmo::GameRequest& later) { say("request " + later.picture); });
+    single.setReceiver([](const quilmo::GameRequest& later) { say("request " + later.picture); });
     endWithStdin(app);
     const int status = app.exec();
     single.stopListening();

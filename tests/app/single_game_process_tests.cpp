@@ -51,8 +51,7 @@ class Probe {
 public:
     Probe(const std::vector<std::string>& args, const Environment& changes, bool asNobody = false) {
         std::vector<std::string> argv;
-        if (asNobody)
-            argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        if (asNobody) argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
         argv.emplace_back(QUILMO_SINGLE_GAME_PROBE);
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<std::string> env;
@@ -228,7 +227,8 @@ struct Runtime {
 };
 
 const Runtime kRuntimes[] = {
-    {"unset", false, [](const QTemporaryDir&, const std::string&) -> std::optional<std::string> {
+    {"unset", false,
+     [](const QTemporaryDir&, const std::string&) -> std::optional<std::string> {
          return std::nullopt;
      }},
     {"private", true,
@@ -284,7 +284,11 @@ TEST(OneGamePerFolder, WhateverEachStartsEnvironmentSays) {
 
             const std::string picture = "/pictures/" + std::to_string(++round) + ".bmp";
             Probe start({data, picture}, {{"XDG_RUNTIME_DIR", secondRuntime}});
-            EXPECT_TRUE(start.next("handed-over")) << "the second start became a game";
+            const auto outcome = start.next("");
+            if (outcome != "handed-over") {
+                ADD_FAILURE() << "the second start: " << outcome.value_or("nothing");
+                continue;
+            }
             EXPECT_EQ(start.exitStatus(), 0);
             EXPECT_EQ(game.next("request "), picture);
         }
@@ -307,7 +311,7 @@ TEST(OneGamePerFolder, AKilledGameLeavesNoClaim) {
     Probe next({data}, env);
     EXPECT_EQ(next.next("first "), where);
     Probe later({data, "/later.bmp"}, env);
-    EXPECT_TRUE(later.next("handed-over"));
+    EXPECT_EQ(later.next(""), "handed-over");
     EXPECT_EQ(next.next("request "), "/later.bmp");
 }
 
@@ -323,10 +327,12 @@ TEST(OneGamePerFolder, AGameWithoutASocketKeepsItsFolder) {
 
     const auto started = Clock::now();
     Probe start({data, "/sea.bmp"}, env);
-    const auto refusal = start.next("refused ");
-    ASSERT_TRUE(refusal) << "the second start became a game";
-    EXPECT_NE(refusal->find("is already running"), std::string::npos) << *refusal;
-    EXPECT_NE(refusal->find(data), std::string::npos) << "names the folder: " << *refusal;
+    const auto outcome = start.next("");
+    ASSERT_TRUE(outcome && outcome->rfind("refused ", 0) == 0)
+        << "the second start: " << outcome.value_or("nothing");
+    const std::string refusal = outcome->substr(8);
+    EXPECT_NE(refusal.find("is already running"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find(data), std::string::npos) << "names the folder: " << refusal;
     EXPECT_EQ(start.exitStatus(), 1);
     EXPECT_LT(Clock::now() - started, std::chrono::seconds(5)) << "told at once, not waited for";
     for (const std::string& line : game.lines())
@@ -359,7 +365,7 @@ TEST(OneGamePerFolder, TheGameTakesRequestsFromItsOwnUserOnly) {
     EXPECT_NE(stranger.state(), QLocalSocket::ConnectedState) << "the game kept the stranger on";
 
     Probe own({data, "/own.bmp"}, env, true);
-    EXPECT_TRUE(own.next("handed-over"));
+    EXPECT_EQ(own.next(""), "handed-over");
     EXPECT_EQ(game.next("request "), "/own.bmp") << "the stranger's request came first";
 }
 
@@ -419,8 +425,8 @@ int connectIdle(const std::string& path, Clock::time_point deadline) {
 int openDescriptors(pid_t pid) {
     std::error_code error;
     int count = 0;
-    for (auto it = std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd",
-                                                       error);
+    for (auto it =
+             std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error);
          !error && it != std::filesystem::directory_iterator(); it.increment(error))
         ++count;
     return count;
@@ -449,7 +455,7 @@ TEST(OneGamePerFolder, IdleConnectionsNeverCostTheGameItsSocket) {
     } clients;
     const QByteArray part = SingleGame::encode({"/never/whole.bmp", {}}).left(9);
     const auto flood = [&](int count, int& most) {
-        const auto deadline = Clock::now() + std::chrono::seconds(60);
+        const auto deadline = Clock::now() + std::chrono::seconds(20);
         for (int i = 0; i < count; ++i) {
             const int fd = connectIdle(*where, deadline);
             ASSERT_GE(fd, 0) << "connection " << i << ": " << std::strerror(errno);
@@ -478,7 +484,7 @@ TEST(OneGamePerFolder, IdleConnectionsNeverCostTheGameItsSocket) {
     ASSERT_NO_FATAL_FAILURE(flood(1000, most));
     EXPECT_TRUE(isSocket(*where)) << "the game gave up its socket";
     Probe start({data, "/after/the/flood.bmp"}, env);
-    EXPECT_TRUE(start.next("handed-over")) << "the start became a second game";
+    EXPECT_EQ(start.next(""), "handed-over") << "the start became a second game";
     EXPECT_EQ(game.next("request "), "/after/the/flood.bmp");
 }
 
