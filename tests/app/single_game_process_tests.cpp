@@ -266,6 +266,10 @@ TEST(OneGamePerFolder, WhateverEachStartsEnvironmentSays) {
             SCOPED_TRACE(std::string("the game's runtime folder ") + first.what +
                          ", the second start's " + second.what);
             if ((first.needsRoot || second.needsRoot) && !runningAsRoot()) continue;
+            // Each kind against the two plain ones (the first two: unset and private) on the
+            // other side; any two of the others both mean the data folder, as two unset ones do.
+            const auto plain = [](const Runtime& r) { return &r < std::begin(kRuntimes) + 2; };
+            if (!plain(first) && !plain(second)) continue;
             QTemporaryDir scratch;
             const std::string data = makeFolder(scratch, "data", 0700);
             QTemporaryDir firstScratch;
