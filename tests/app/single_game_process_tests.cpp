@@ -476,15 +476,24 @@ TEST(OneGamePerFolder, IdleConnectionsNeverCostTheGameItsSocket) {
     int most = 0;
     ASSERT_NO_FATAL_FAILURE(flood(1000, most));
     EXPECT_LE(most, idle + 20) << "the game kept " << most - idle << " idle connections";
+    {
+        Probe start({data, "/during/the/flood.bmp"}, env);
+        EXPECT_EQ(start.next(""), "handed-over") << "the start became a second game";
+        EXPECT_EQ(game.next("request "), "/during/the/flood.bmp");
+    }
     // And those it keeps are dropped when nothing comes.
     const auto calm = Clock::now() + kDeadline;
     while (openDescriptors(game.pid()) > idle && Clock::now() < calm)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(openDescriptors(game.pid()), idle) << "idle connections were never dropped";
 
-    // With only a few descriptors left to the game, fewer than it would keep.
+    // With only a few descriptors left to the game, fewer than it would keep. Not in a sanitizer
+    // build: there the checker itself needs descriptors (it opens a pipe to test that memory can be
+    // read) and stops a game that has none left with a false report.
+#if !defined(__SANITIZE_ADDRESS__)
     const rlimit few{static_cast<rlim_t>(idle + 3), static_cast<rlim_t>(idle + 3)};
     ASSERT_EQ(::prlimit(game.pid(), RLIMIT_NOFILE, &few, nullptr), 0) << std::strerror(errno);
+#endif
     ASSERT_NO_FATAL_FAILURE(flood(1000, most));
     EXPECT_TRUE(isSocket(*where)) << "the game gave up its socket";
     Probe start({data, "/after/the/flood.bmp"}, env);
