@@ -87,11 +87,22 @@ int main(int argc, char* argv[]) {
     }
 
     // The game runs in its data folder; a second game there would write the same two files.
-    quilmo::SingleGame single(quilmo::SingleGame::socketPathFor(QDir::currentPath()));
+    quilmo::SingleGame single(QDir::currentPath());
     quilmo::GameRequest request;
     request.picture = fullPathOf(line.picture);
     request.activationToken = qgetenv("XDG_ACTIVATION_TOKEN");
-    if (single.claim(request) == quilmo::SingleGame::Claim::HandedOver) return 0;
+    switch (single.claim(request)) {
+    case quilmo::SingleGame::Claim::First:
+        break;
+    case quilmo::SingleGame::Claim::HandedOver:
+        return 0;
+    case quilmo::SingleGame::Claim::Unreachable:
+        // Never a second game on the same files: the player is told, as the launcher tells its
+        // refusals, on stderr and in the error box.
+        std::fprintf(stderr, "%s\n", single.refusal().toLocal8Bit().constData());
+        dialogs.showError(nullptr, single.refusal());
+        return 1;
+    }
     // A game on its way out takes no more requests: a start from then on begins a new game.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &single,
                      &quilmo::SingleGame::stopListening);

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -70,7 +71,8 @@ TEST(GameRequest, PartsAndStrangersAreNoRequest) {
 
 class OneGame : public ::testing::Test {
 protected:
-    QString socketPath() const { return dir.filePath(QStringLiteral("game.socket")); }
+    // The data folder the games play in.
+    QString folder() const { return dir.path(); }
 
     // A second start in its own thread, as another process would be: the first game must go on
     // answering meanwhile.
@@ -78,7 +80,7 @@ protected:
         SingleGame::Claim claim = SingleGame::Claim::First;
         bool finished = false;
         std::thread second([&] {
-            SingleGame other(socketPath());
+            SingleGame other(folder());
             claim = other.claim(request);
             finished = true;
         });
@@ -92,7 +94,7 @@ protected:
 };
 
 TEST_F(OneGame, TheFirstListensAndALaterStartHandsItsRequestOver) {
-    SingleGame first(socketPath());
+    SingleGame first(folder());
     ASSERT_EQ(first.claim({}), SingleGame::Claim::First);
     ASSERT_TRUE(first.isListening());
     std::vector<GameRequest> received;
@@ -107,7 +109,7 @@ TEST_F(OneGame, TheFirstListensAndALaterStartHandsItsRequestOver) {
 }
 
 TEST_F(OneGame, RequestsBeforeTheWindowWaitForIt) {
-    SingleGame first(socketPath());
+    SingleGame first(folder());
     ASSERT_EQ(first.claim({}), SingleGame::Claim::First);
     EXPECT_EQ(secondStart({"/a.bmp", {}}), SingleGame::Claim::HandedOver);
     EXPECT_EQ(secondStart({"/b.bmp", {}}), SingleGame::Claim::HandedOver);
@@ -123,15 +125,17 @@ TEST_F(OneGame, AStaleSocketIsReplaced) {
     ASSERT_GE(fd, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(socketPath());
+    const QString socketPath = SingleGame::socketPathFor(folder());
+    const QByteArray path = QFile::encodeName(socketPath);
     std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ::close(fd); // bound, never listening: what a dead game leaves
-    ASSERT_TRUE(QFile::exists(socketPath()));
+    ASSERT_TRUE(QFile::exists(socketPath));
 
-    SingleGame game(socketPath());
+    SingleGame game(folder());
     EXPECT_EQ(game.claim({"/sea.jpg", {}}), SingleGame::Claim::First);
     EXPECT_TRUE(game.isListening());
+    EXPECT_EQ(game.socketPath(), socketPath);
     std::vector<GameRequest> received;
     game.setReceiver([&](const GameRequest& r) { received.push_back(r); });
     EXPECT_EQ(secondStart({}), SingleGame::Claim::HandedOver);
@@ -140,10 +144,10 @@ TEST_F(OneGame, AStaleSocketIsReplaced) {
 
 // A game that stops listening on its way out sends later starts on to become the game.
 TEST_F(OneGame, AGameOnItsWayOutTakesNoRequest) {
-    SingleGame first(socketPath());
+    SingleGame first(folder());
     ASSERT_EQ(first.claim({}), SingleGame::Claim::First);
     first.stopListening();
-    SingleGame next(socketPath());
+    SingleGame next(folder());
     EXPECT_EQ(next.claim({}), SingleGame::Claim::First);
     EXPECT_TRUE(next.isListening());
 }
@@ -159,6 +163,30 @@ TEST(SocketPath, InTheRuntimeFolderByTheDataFolderElseInTheDataFolder) {
         << "one folder, one socket";
     QTemporaryDir otherData;
     EXPECT_NE(SingleGame::socketPathFor(otherData.path()), path);
+    // A runtime folder that anyone else may write in, or that is someone else's, could hold
+    // another user's listener under the game's name: the data folder is used instead.
+    struct Unsafe {
+        const char* what;
+        mode_t mode;
+        bool foreign;
+    };
+    const Unsafe unsafe[] = {{"open to the group", 0770, false}, {"open to all", 0777, false},
+                             {"shared like /tmp", 01777, false}, {"readable by all", 0755, false},
+                             {"read-only", 0500, false},         {"another user's", 0700, true}};
+    const QByteArray runtimeName = QFile::encodeName(runtime.path());
+    for (const Unsafe& folder : unsafe) {
+        if (folder.foreign && ::geteuid() != 0) continue;
+        ASSERT_EQ(::chmod(runtimeName.constData(), folder.mode), 0);
+        if (folder.foreign) {
+            ASSERT_EQ(::chown(runtimeName.constData(), 65534, 65534), 0);
+        }
+        EXPECT_EQ(SingleGame::socketPathFor(data.path()).toStdString(),
+                  data.filePath(QStringLiteral("quilmo.socket")).toStdString())
+            << folder.what;
+        ASSERT_EQ(::chown(runtimeName.constData(), ::geteuid(), ::getegid()), 0);
+        ASSERT_EQ(::chmod(runtimeName.constData(), 0700), 0);
+    }
+    EXPECT_EQ(SingleGame::socketPathFor(data.path()), path) << "private again";
     qputenv("XDG_RUNTIME_DIR", "relative/run");
     EXPECT_EQ(SingleGame::socketPathFor(data.path()),
               data.filePath(QStringLiteral("quilmo.socket")));

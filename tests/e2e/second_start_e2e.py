@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The `quilmo` command started again while the game runs, as the desktop entry, a terminal and a
 file manager's Open With do: one game, which comes to the front (restored from a pause) and opens
-the picture; a PNG, a folder, a socket left by a killed game, and two first starts at once.
+the picture; a start from another environment, a PNG, a folder, a socket left by a killed game,
+and two first starts at once.
 
 Run under with-a11y.sh, with Debian's /usr/bin/python3 (the AT-SPI bindings live there); it
 starts openbox on the display, so that minimising and restoring are real:
@@ -63,11 +64,11 @@ class Player:
         os.makedirs(self.logs)
         self.count = 0
 
-    def start(self, *args):
+    def start(self, *args, env=None):
         self.count += 1
         out = open(os.path.join(self.logs, f"{self.count}.out"), "wb")
         err = open(os.path.join(self.logs, f"{self.count}.err"), "wb")
-        process = subprocess.Popen([LAUNCHER, *args], env=self.env, stdout=out, stderr=err)
+        process = subprocess.Popen([LAUNCHER, *args], env=env or self.env, stdout=out, stderr=err)
         process.err_path = err.name
         return process
 
@@ -185,6 +186,18 @@ def scenario(work):
         fail(f"the active window is {active_window():#x}, not the game's {int(window):#x}")
     poll("the clock to go on after the restore", lambda: (clock_seconds(start) or 0) > paused_at)
     check(ann.games() == [first.pid], f"games running: {ann.games()}, want only {first.pid}")
+
+    # A start from an environment without a runtime folder (or with another one) finds the same
+    # game: the data folder itself says where the game listens.
+    for runtime in (None, os.path.join(work, "other-runtime")):
+        env = dict(ann.env)
+        env.pop("XDG_RUNTIME_DIR", None)
+        if runtime:
+            os.makedirs(runtime, mode=0o700)
+            env["XDG_RUNTIME_DIR"] = runtime
+        elsewhere = ann.start(env=env)
+        check(ended(elsewhere) == 0, f"a start with XDG_RUNTIME_DIR={runtime} did not hand over")
+        check(ann.games() == [first.pid], f"games after a start with XDG_RUNTIME_DIR={runtime}")
 
     # Open With on a picture: the running game opens it as Image's File does.
     opened = ann.start(sea)
