@@ -50,6 +50,7 @@ public:
         const Board& board = *m_widget->board();
         if (t == QAccessible::Name) return boardCellName(board, m_row + 1, m_col + 1);
         if (t == QAccessible::Description && isGap()) {
+            if (!m_widget->said().isEmpty()) return m_widget->said();
             const BoardWidget::LastMove& last = m_widget->lastMove();
             if (last.tile > 0) return moveReport(board, last.tile, last.from, last.to);
         }
@@ -268,6 +269,11 @@ void notifyBoardMove(BoardWidget& widget, Cell from, Cell to) {
     send(widget, table, QAccessible::DescriptionChanged);
     // The gap is the current cell: a screen reader follows it and reads its report.
     if (widget.hasFocus()) send(widget, gap, QAccessible::Focus);
+}
+
+void notifyBoardSpeech(BoardWidget& widget) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&widget);
+    if (table) send(widget, table->focusChild(), QAccessible::DescriptionChanged);
 }
 
 void notifyBoardChanged(BoardWidget& widget) {
