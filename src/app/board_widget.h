@@ -53,13 +53,12 @@ public:
     // the end of a solve); forgets the last move.
     void reportBoardChanged();
 
-    // The reading cursor and the words it last said, which a screen reader reads as the gap's
-    // description until the next move. The cursor's cell is outlined only after the player walked
+    // The reading cursor and the words it last said, until the next move. The cursor's cell is outlined only after the player walked
     // it (Shift+arrows or a typed number), until the next move.
     const BoardSpeech& speech() const { return m_speech; }
     const QString& said() const { return m_said; }
     QWidget* cursorOutline() const { return m_cursorOutline; }
-    // Hands words to the screen reader, as the gap's new description.
+    // Hands words to the screen reader.
     void say(std::string_view text);
 
     // Whether an assistive technology listens (nothing is told while none does), and where the
