@@ -53,8 +53,9 @@ public:
     // the end of a solve); forgets the last move.
     void reportBoardChanged();
 
-    // The reading cursor and the words it last said, until the next move. The cursor's cell is outlined only after the player walked
-    // it (Shift+arrows or a typed number), until the next move.
+    // The reading cursor and the words it last said, until the next move. The cursor's cell is
+    // outlined only after the player walked it (Shift+arrows or a typed number), until the next
+    // move.
     const BoardSpeech& speech() const { return m_speech; }
     const QString& said() const { return m_said; }
     QWidget* cursorOutline() const { return m_cursorOutline; }

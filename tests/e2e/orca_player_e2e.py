@@ -372,7 +372,9 @@ def main():
         start_timed_game(ear)
         board = learn_the_board(ear)
         moves = play(ear, board)
-        if not BOARD_ONLY:
+        if BOARD_ONLY:
+            ear.hear("the message box of the win", r"Information")
+        else:
             hear_the_finish(ear)
             with open(os.path.join(game_dir, "hs.dat"), "rb") as f:
                 stored = f.read().split(b"\r\n")

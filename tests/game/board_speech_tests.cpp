@@ -62,7 +62,8 @@ TEST_P(CursorWalk, HearsTheCellAndStopsAtTheEdges) {
     // The cursor is put on the start cell through the typed number of its tile, or left on the
     // gap.
     if (board.at(w.start.row, w.start.col) != 0) {
-        for (char d : std::to_string(board.at(w.start.row, w.start.col))) speech.typeDigit(d - '0', 0);
+        for (char d : std::to_string(board.at(w.start.row, w.start.col)))
+            speech.typeDigit(d - '0', 0);
         speech.goToTyped(board);
     }
     ASSERT_EQ(speech.cursor(), w.start);
@@ -77,22 +78,49 @@ INSTANTIATE_TEST_SUITE_P(
         Walk{"LeftOfTheGap", mixed3x3, {3, 1}, Arrow::Left, "4, row 1, column 2", {2, 1}},
         Walk{"DownFromTheGap", mixed3x3, {3, 1}, Arrow::Down, "3, row 2, column 3", {3, 2}},
         Walk{"BackOntoTheGap", mixed3x3, {3, 2}, Arrow::Up, "Gap, row 1, column 3", {3, 1}},
-        Walk{"RightEdge", mixed3x3, {3, 1}, Arrow::Right, "Edge at the right. Gap, row 1, column 3",
+        Walk{"RightEdge",
+             mixed3x3,
+             {3, 1},
+             Arrow::Right,
+             "Edge at the right. Gap, row 1, column 3",
              {3, 1}},
-        Walk{"TopEdge", mixed3x3, {1, 1}, Arrow::Up, "Edge at the top. 5, row 1, column 1",
-             {1, 1}},
-        Walk{"LeftEdge", mixed3x3, {1, 3}, Arrow::Left, "Edge at the left. 7, in place, row 3, column 1",
+        Walk{"TopEdge", mixed3x3, {1, 1}, Arrow::Up, "Edge at the top. 5, row 1, column 1", {1, 1}},
+        Walk{"LeftEdge",
+             mixed3x3,
+             {1, 3},
+             Arrow::Left,
+             "Edge at the left. 7, in place, row 3, column 1",
              {1, 3}},
-        Walk{"BottomEdge", mixed3x3, {2, 3}, Arrow::Down,
-             "Edge at the bottom. 8, in place, row 3, column 2", {2, 3}},
-        Walk{"BigBoardCornerEdge", solved30x30, {30, 30}, Arrow::Down,
-             "Edge at the bottom. Gap, row 30, column 30", {30, 30}},
-        Walk{"BigBoardFromTheGap", solved30x30, {30, 30}, Arrow::Up,
-             "870, in place, row 29, column 30", {30, 29}},
-        Walk{"BigBoardTopLeft", solved30x30, {1, 1}, Arrow::Left,
-             "Edge at the left. 1, in place, row 1, column 1", {1, 1}},
-        Walk{"BigBoardTopRight", solved30x30, {30, 1}, Arrow::Left,
-             "29, in place, row 1, column 29", {29, 1}}),
+        Walk{"BottomEdge",
+             mixed3x3,
+             {2, 3},
+             Arrow::Down,
+             "Edge at the bottom. 8, in place, row 3, column 2",
+             {2, 3}},
+        Walk{"BigBoardCornerEdge",
+             solved30x30,
+             {30, 30},
+             Arrow::Down,
+             "Edge at the bottom. Gap, row 30, column 30",
+             {30, 30}},
+        Walk{"BigBoardFromTheGap",
+             solved30x30,
+             {30, 30},
+             Arrow::Up,
+             "870, in place, row 29, column 30",
+             {30, 29}},
+        Walk{"BigBoardTopLeft",
+             solved30x30,
+             {1, 1},
+             Arrow::Left,
+             "Edge at the left. 1, in place, row 1, column 1",
+             {1, 1}},
+        Walk{"BigBoardTopRight",
+             solved30x30,
+             {30, 1},
+             Arrow::Left,
+             "29, in place, row 1, column 29",
+             {29, 1}}),
     [](const testing::TestParamInfo<Walk>& info) { return std::string(info.param.name); });
 
 TEST(BoardSpeech, StartsOnTheGapUnwalkedAndHomeGoesBack) {
@@ -164,8 +192,10 @@ TEST_P(PressOnTheCursor, MovesATileNextToTheGapOrSaysWhyNot) {
     const Board board = mixed3x3();
     BoardSpeech speech;
     speech.followGap(board);
-    while (speech.cursor().row < p.cursor.row) speech.step(board, Arrow::Down);
-    while (speech.cursor().col > p.cursor.col) speech.step(board, Arrow::Left);
+    while (speech.cursor().row < p.cursor.row)
+        speech.step(board, Arrow::Down);
+    while (speech.cursor().col > p.cursor.col)
+        speech.step(board, Arrow::Left);
     ASSERT_EQ(speech.cursor(), p.cursor);
     const BoardSpeech::Press got = speech.press(board);
     EXPECT_EQ(got.move, p.move);
@@ -205,13 +235,15 @@ TEST(BoardSpeech, APauseStartsANewNumberAndANumberWithoutATileIsSaid) {
     speech.typeDigit(7, 3000); // 5 is forgotten: 7, not 57
     EXPECT_EQ(speech.goToTyped(board), "7, in place, row 3, column 1");
 
-    for (int d : {9, 0, 0}) speech.typeDigit(d, 5000);
+    for (int d : {9, 0, 0})
+        speech.typeDigit(d, 5000);
     EXPECT_EQ(speech.goToTyped(board), "There is no tile 900.");
     EXPECT_EQ(speech.cursor(), (Cell{1, 3})) << "the cursor stays";
     speech.typeDigit(0, 6000);
     EXPECT_TRUE(speech.typing(6000)) << "0 is typed too";
     EXPECT_EQ(speech.goToTyped(board), "There is no tile 0.");
-    for (int i = 0; i < 30; ++i) speech.typeDigit(9, 7000);
+    for (int i = 0; i < 30; ++i)
+        speech.typeDigit(9, 7000);
     EXPECT_EQ(speech.goToTyped(board), "There is no tile 1000000.") << "long numbers stop growing";
 
     speech.typeDigit(8, 8000);
