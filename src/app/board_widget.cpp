@@ -220,17 +220,20 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) {
     ImageView::mousePressEvent(event);
 }
 
+// The reading cursor's outline goes and comes back with the keyboard, as the focus frame does.
 void BoardWidget::focusInEvent(QFocusEvent* event) {
     ImageView::focusInEvent(event);
     if (m_focusFrame) {
         placeFocusFrame();
         m_focusFrame->show();
     }
+    showCursor();
 }
 
 void BoardWidget::focusOutEvent(QFocusEvent* event) {
     ImageView::focusOutEvent(event);
     if (m_focusFrame) m_focusFrame->hide();
+    m_cursorOutline->hide();
 }
 
 void BoardWidget::moveEvent(QMoveEvent* event) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 
 #include <cstring>
@@ -267,6 +268,24 @@ TEST_F(ReadingCursor, PlainArrowsBringTheCursorBackToTheGap) {
     EXPECT_EQ(boardView(f)->speech().cursor(), (Cell{2, 1}));
     EXPECT_TRUE(outline->isHidden());
     EXPECT_TRUE(boardView(f)->said().isEmpty()) << "the gap speaks of the move again";
+}
+
+// The outline goes with the keyboard and comes back with it, as the focus frame does.
+TEST_F(ReadingCursor, TheOutlineGoesWithTheKeyboard) {
+    MainWindow& f = startBoard(3, 3, kMixed);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    boardView(f)->setFocus();
+    QCoreApplication::processEvents();
+    QWidget* outline = boardView(f)->cursorOutline();
+    EXPECT_TRUE(outline->isHidden()) << "the keyboard alone shows no outline";
+    press(f, {Qt::Key_Left, kShift});
+    EXPECT_TRUE(outline->isVisible());
+    speedSlider(f)->setFocus();
+    EXPECT_TRUE(outline->isHidden());
+    boardView(f)->setFocus();
+    EXPECT_TRUE(outline->isVisible());
+    f.hide();
 }
 
 // T tells the clock of a timed game as the Start button shows it.

@@ -308,16 +308,18 @@ def output_of(*command):
 
 def start_orca(work, debug_file):
     """Orca with an empty private profile. Orca refuses to start beside another of the same user
-    (it looks for the name "orca" among the user's processes), so, when one runs and the test may,
-    Orca gets a process namespace of its own, which also ends the speech server it starts."""
+    (it looks for the name "orca" among the user's processes), so, where a process namespace can
+    be made (as root), Orca gets one of its own; ending it also ends the speech server it
+    starts."""
     prefs = os.path.join(work, "orca-prefs")
     os.makedirs(prefs)
     command = ["orca", f"--debug-file={debug_file}", "-u", prefs]
-    others = output_of("pgrep", "-u", str(os.getuid()), "-x", "orca").split()
-    if os.getuid() == 0 and shutil.which("unshare"):
-        command = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"] + command
-    elif others:
-        raise Failure("another Orca of this user runs: Orca would not start")
+    check(shutil.which("orca"), "Orca is not installed (scripts/install-deps.sh --test)")
+    namespace = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+    if shutil.which("unshare") and subprocess.run(namespace + ["true"], capture_output=True).returncode == 0:
+        command = namespace + command
+    elif output_of("pgrep", "-u", str(os.getuid()), "-x", "orca").split():
+        raise Failure("another Orca of this user runs, and Orca would not start beside it")
     return subprocess.Popen(command, stdout=open(os.path.join(OUT, "orca.out"), "wb"),
                             stderr=subprocess.STDOUT, start_new_session=True)
 
