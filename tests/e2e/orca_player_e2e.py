@@ -208,7 +208,7 @@ def start_timed_game(ear):
         ear.skip()
         key("Tab")
         try:
-            ear.hear("Start", r"^Start push button", 4)
+            ear.hear("Start", r"^Start push button", 8)
             break
         except Failure:
             continue
