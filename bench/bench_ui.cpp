@@ -20,12 +20,30 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <new>
 #include <sys/resource.h>
 #include <vector>
+
+// Every allocation of the program is counted, for the work that must allocate nothing per move.
+std::atomic<int64_t> g_allocations{0};
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace quilmo::bench {
 
@@ -215,6 +233,66 @@ void BM_MoveReport30x30Listened(benchmark::State& state) {
     g_heardChars = 0;
 }
 BENCHMARK(BM_MoveReport30x30Listened)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// What the board itself does for a screen reader per move, with a listener that takes the events
+// without reading them: the time, and the allocations per move. Argument 1: the player walked the
+// reading cursor before each move, so the move also takes the cursor's outline away.
+int64_t g_events = 0;
+void countingListener(QAccessibleEvent*) {
+    ++g_events;
+}
+
+void BM_MoveSpeech30x30(benchmark::State& state) {
+    MainWindow& f = *bigPictureWindow().form;
+    BoardWidget& board = *boardView(f);
+    board.listening = [] { return true; };
+    board.tell = countingListener;
+    board.setFocus();
+    const Board& b = f.board();
+    const Cell gap{b.blankCol, b.blankRow};
+    const Cell tile{b.blankCol > 1 ? b.blankCol - 1 : b.blankCol + 1, b.blankRow};
+    board.reportMove(gap, tile); // the cells' interfaces are made once, at the first move
+    int64_t moveAllocations = 0;
+    g_events = 0;
+    for (auto _ : state) {
+        if (state.range(0) == 1) {
+            // The walk itself is not timed, nor counted.
+            state.PauseTiming();
+            board.listening = [] { return false; };
+            QKeyEvent walk(QEvent::KeyPress, Qt::Key_Up, Qt::ShiftModifier);
+            QCoreApplication::sendEvent(&board, &walk);
+            board.listening = [] { return true; };
+            state.ResumeTiming();
+        }
+        const int64_t before = g_allocations.load(std::memory_order_relaxed);
+        board.reportMove(gap, tile);
+        moveAllocations += g_allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocations_per_move"] =
+        static_cast<double>(moveAllocations) / static_cast<double>(state.iterations());
+    state.counters["events_per_move"] =
+        static_cast<double>(g_events) / static_cast<double>(state.iterations());
+    board.listening = &QAccessible::isActive;
+    board.tell = &QAccessible::updateAccessibility;
+}
+BENCHMARK(BM_MoveSpeech30x30)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// R on the 30 x 30 board with the reading listener: the words of the whole board, handed over.
+void BM_ReadBoard30x30Listened(benchmark::State& state) {
+    MainWindow& f = *bigPictureWindow().form;
+    BoardWidget& board = *boardView(f);
+    board.listening = [] { return true; };
+    board.tell = readingListener;
+    for (auto _ : state) {
+        QKeyEvent read(QEvent::KeyPress, Qt::Key_R, Qt::NoModifier);
+        QCoreApplication::sendEvent(&board, &read);
+    }
+    state.counters["chars"] = static_cast<double>(board.said().size());
+    board.listening = &QAccessible::isActive;
+    board.tell = &QAccessible::updateAccessibility;
+    g_heardChars = 0;
+}
+BENCHMARK(BM_ReadBoard30x30Listened)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Playback at the fastest speed of a whole solve of a mixed 30 x 30 numbered board, driven by the
 // real 1 ms timer through the event loop.

@@ -22,6 +22,8 @@ if [ "${1:-}" = "--test" ]; then
     lintian desktop-file-utils appstream
     # Reading the real window's accessibility tree.
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    # A real screen reader, whose speech the tests read from its debug file.
+    orca speech-dispatcher
     # A window manager for minimising and restoring, and a Wayland compositor with Qt's plugin.
     openbox weston qt6-wayland
     # The fuzz targets.

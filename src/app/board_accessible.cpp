@@ -122,6 +122,44 @@ private:
     int m_col;
 };
 
+// The reading cursor's words, as a notification: a screen reader speaks a notification that shows
+// as it stands, and keeps it in its list of notifications; the window offers no other way to have
+// a text spoken, as a change of a description or a name is either not spoken or not passed on as
+// text. It belongs to the board but is none of its table's cells.
+class BoardNote final : public QAccessibleInterface {
+public:
+    explicit BoardNote(BoardWidget* widget) : m_widget(widget) {}
+
+    bool isValid() const override { return !m_widget.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return m_widget ? m_widget->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return m_widget ? QAccessible::queryAccessibleInterface(m_widget.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && m_widget ? m_widget->said() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invalid = m_widget.isNull();
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QPointer<BoardWidget> m_widget;
+};
+
 // The board as a table. Its cells are made when a screen reader first asks for them and kept
 // until the board goes, so moves and redraws make no new objects.
 class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
@@ -132,6 +170,12 @@ public:
         for (auto& row : m_cells)
             for (QAccessible::Id id : row)
                 if (id) QAccessible::deleteAccessibleInterface(id);
+        if (m_note) QAccessible::deleteAccessibleInterface(m_note);
+    }
+
+    QAccessibleInterface* note() const {
+        if (!m_note) m_note = QAccessible::registerAccessibleInterface(new BoardNote(m_board));
+        return QAccessible::accessibleInterface(m_note);
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -204,6 +248,7 @@ public:
 private:
     BoardWidget* m_board;
     mutable std::array<std::array<QAccessible::Id, kMaxSide>, kMaxSide> m_cells{};
+    mutable QAccessible::Id m_note = 0;
 };
 
 void send(const BoardWidget& widget, QAccessibleInterface* iface, QAccessible::Event type) {
@@ -268,6 +313,11 @@ void notifyBoardMove(BoardWidget& widget, Cell from, Cell to) {
     send(widget, table, QAccessible::DescriptionChanged);
     // The gap is the current cell: a screen reader follows it and reads its report.
     if (widget.hasFocus()) send(widget, gap, QAccessible::Focus);
+}
+
+void notifyBoardSpeech(BoardWidget& widget) {
+    auto* table = dynamic_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(&widget));
+    if (table) send(widget, table->note(), QAccessible::ObjectShow);
 }
 
 void notifyBoardChanged(BoardWidget& widget) {

@@ -28,5 +28,8 @@ int32_t tilesInPlace(const Board& board);
 // Only called while an assistive technology listens.
 void notifyBoardMove(BoardWidget& widget, Cell from, Cell to);
 void notifyBoardChanged(BoardWidget& widget);
+// The reading cursor's words (widget.said()), shown as a notification of the board, which a
+// screen reader speaks as it stands.
+void notifyBoardSpeech(BoardWidget& widget);
 
 } // namespace quilmo

@@ -309,6 +309,7 @@ void MainWindow::connectHandlers() {
     };
     m_boardView->onArrow = [this](Arrow arrow) { handle([&] { onArrowKey(arrow); }); };
     m_boardView->onPress = [this](Cell cell) { handle([&] { playerMove(cell); }); };
+    m_boardView->shownControls = [this] { return m_session.controls(); };
 }
 
 } // namespace quilmo
