@@ -8,6 +8,7 @@
 
 #include "game/settings_file.h"
 #include "runtime/command_line.h"
+#include "runtime/file_path.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -118,18 +120,14 @@ void writeIfMissing(const std::string& path, std::string_view bytes) {
     if (error != 0) throw Refusal("quilmo cannot write " + path + ": " + reasonOf(error) + ".");
 }
 
-// The picture's full path, without "." steps and doubled slashes. ".." is kept: with symbolic
-// links on the way it cannot be taken away without looking at the disk.
+// The picture's full path, its bytes as they are, as the game's own command line makes it.
 std::string fullPath(const std::string& name) {
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(name, error);
+    const std::string path = quilmo::absolutePath(name, error);
     if (error)
         throw Refusal("quilmo cannot tell which folder it was started in: " + error.message() +
                       ".");
-    std::filesystem::path path;
-    for (const std::filesystem::path& step : absolute)
-        if (!step.empty() && step != ".") path /= step;
-    return path.string();
+    return path;
 }
 
 // The picture as the game will be given it. The game keeps the path on one line of its settings

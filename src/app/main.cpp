@@ -5,15 +5,16 @@
 #include "app/secondary_windows.h"
 #include "app/single_game.h"
 #include "runtime/command_line.h"
+#include "runtime/file_path.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFont>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -26,11 +27,13 @@ bool displayReachable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-// The picture as the running game will find it, whichever folder that game runs in.
+// The picture as the running game will find it, whichever folder that game runs in: the name's
+// own bytes made absolute, never a round trip through text, which would lose a name that is not
+// valid UTF-8. An empty name stays empty.
 std::string fullPathOf(const std::string& name) {
-    if (name.empty()) return name;
-    const QString path = QFile::decodeName(QByteArray::fromStdString(name));
-    return QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+    std::error_code ignored;
+    const std::string path = quilmo::absolutePath(name, ignored);
+    return ignored ? name : path;
 }
 
 // Answers the options that need no window. Returns the exit status, or -1 to go on.
