@@ -4,6 +4,7 @@
 #include "app/picture_window.h"
 #include "app/secondary_windows.h"
 #include "app/single_game.h"
+#include "game/settings_file.h"
 #include "runtime/command_line.h"
 #include "runtime/file_path.h"
 
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -34,6 +36,17 @@ std::string fullPathOf(const std::string& name) {
     std::error_code ignored;
     const std::string path = quilmo::absolutePath(name, ignored);
     return ignored ? name : path;
+}
+
+// Why the picture named on the command line is refused before anything starts, as the quilmo
+// command refuses it; nothing when it is not.
+std::optional<std::string> pictureRefusal(const quilmo::CommandLine& line) {
+    if (!line.pictureGiven) return std::nullopt;
+    quilmo::PictureNameFault fault = quilmo::pictureNameFault(line.picture);
+    if (fault == quilmo::PictureNameFault::None)
+        fault = quilmo::pictureNameFault(fullPathOf(line.picture));
+    if (fault == quilmo::PictureNameFault::None) return std::nullopt;
+    return quilmo::pictureNameRefusal(fault);
 }
 
 // Answers the options that need no window. Returns the exit status, or -1 to go on.
@@ -86,6 +99,11 @@ int main(int argc, char* argv[]) {
     if (line.action == quilmo::CommandLine::Action::ShowError) {
         // The launcher's refusal, seen from the desktop too.
         dialogs.showError(nullptr, QString::fromLocal8Bit(line.text));
+        return 1;
+    }
+    if (const std::optional<std::string> refusal = pictureRefusal(line)) {
+        std::fprintf(stderr, "%s\n", refusal->c_str());
+        dialogs.showError(nullptr, QString::fromLocal8Bit(*refusal));
         return 1;
     }
 
