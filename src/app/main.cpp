@@ -6,6 +6,7 @@
 #include "app/single_game.h"
 #include "game/settings_file.h"
 #include "runtime/command_line.h"
+#include "runtime/error.h"
 #include "runtime/file_path.h"
 
 #include <QApplication>
@@ -98,7 +99,7 @@ int main(int argc, char* argv[]) {
     quilmo::QtDialogs dialogs;
     if (line.action == quilmo::CommandLine::Action::ShowError) {
         // The launcher's refusal, seen from the desktop too.
-        dialogs.showError(nullptr, QString::fromLocal8Bit(line.text));
+        dialogs.showError(nullptr, QString::fromLocal8Bit(quilmo::shownMessage(line.text)));
         return 1;
     }
     if (const std::optional<std::string> refusal = pictureRefusal(line)) {
