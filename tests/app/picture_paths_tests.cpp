@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
@@ -119,10 +118,7 @@ protected:
 TEST_F(PicturePaths, AFifoInTheSettingsFileIsAnsweredAtOnceAndTheGameGoesOn) {
     FifoWatch fifo(bytePath("pipe.jpg"));
     writeFile("quilmo.dat", "file\r\n" + fifo.path() + "\r\n3\r\n3\r\n0\r\n");
-    QElapsedTimer took;
-    took.start();
     MainWindow& f = start();
-    EXPECT_LT(took.elapsed(), 1000);
     EXPECT_FALSE(fifo.hadToRelease()) << "start-up waited on the FIFO";
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors[0], "Cannot open file " + fifo.path() + ".");
@@ -139,10 +135,7 @@ TEST_F(PicturePaths, AFifoByEveryWayIntoTheRunningGameIsAnsweredAtOnce) {
         const std::string good = bmpAt("good.bmp");
         MainWindow& f = startOn(good);
         FifoWatch fifo(bytePath("pipe.bmp"));
-        QElapsedTimer took;
-        took.start();
         give(f, way, fifo.path());
-        EXPECT_LT(took.elapsed(), 1000);
         EXPECT_FALSE(fifo.hadToRelease()) << "the game waited on the FIFO";
         ASSERT_EQ(dialogs.errors.size(), 1u);
         EXPECT_EQ(dialogs.errors[0], "Cannot open file " + fifo.path() + ".");

@@ -138,16 +138,19 @@ grep -q "line break or a Ctrl+Z" "$work/refused.log" || fail "a name with a line
 
 # ---- The error-box option with a text far too long or too tall for any screen ----
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
-long=$(head -c 100000 /dev/zero | tr '\0' x)
-tall=$(head -c 50000 /dev/zero | tr '\0' '\n' | sed 's/^/x/')
+declare -A texts=(
+    [long]=$(head -c 100000 /dev/zero | tr '\0' x)
+    [tall]=$(head -c 50000 /dev/zero | tr '\0' '\n' | sed 's/^/x/')
+)
 for what in long tall; do
-    "$quilmo" --error-box "${!what}" >"$work/box-$what.log" 2>&1 &
+    "$quilmo" --error-box "${texts[$what]}" >"$work/box-$what.log" 2>&1 &
     pid=$!
     box=$(wait_window quilmo 20) || fail "a $what text: no error box"
     eval "$(xdotool getwindowgeometry --shell "$box")"
     echo "a $what text: box ${WIDTH}x${HEIGHT} at $X,$Y on ${screen_w}x${screen_h}"
-    [ "$HEIGHT" -le "$screen_h" ] && [ "$WIDTH" -le "$screen_w" ] ||
+    if [ "$HEIGHT" -gt "$screen_h" ] || [ "$WIDTH" -gt "$screen_w" ]; then
         fail "a $what text: the box is ${WIDTH}x${HEIGHT}, larger than the screen"
+    fi
     answer "$box"
     wait_gone "$pid" || fail "a $what text: OK did not end the box"
     pid=""
