@@ -226,9 +226,10 @@ Effects GameSession::chooseSource(bool file) {
 
 // A picture that fails leaves the source as it was, so the settings written at exit never name a
 // picture that cannot be opened; the clock caption and the forgotten solve stay as the command
-// left them. A name the settings file could not give back as it is, however it came (the dialog,
-// a drop, another start), is refused before anything changes. An empty one is Image's File
-// cancelled before any picture was named, which fails at the picture as it always has.
+// left them. A name that is no picture's, or one the settings file could not give back as it is,
+// however it came (the dialog, a drop, another start), is refused before anything changes. An
+// empty one is Image's File cancelled before any picture was named, which fails at the picture as
+// it always has.
 Effects GameSession::useImageFile(const std::string& path) {
     if (const PictureNameFault fault = pictureNameFault(path);
         fault != PictureNameFault::None && fault != PictureNameFault::Empty)

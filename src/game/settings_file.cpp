@@ -39,6 +39,7 @@ PictureNameFault pictureNameFault(std::string_view name) {
     if (name.find('\0') != std::string_view::npos) return PictureNameFault::Nul;
     if (name.find_first_of("\r\n\x1a") != std::string_view::npos)
         return PictureNameFault::LineOrFileEnd;
+    if (name.back() == '/') return PictureNameFault::NoFileName;
     return PictureNameFault::None;
 }
 
@@ -48,6 +49,9 @@ std::string pictureNameRefusal(PictureNameFault fault) {
         break;
     case PictureNameFault::Empty:
         return "quilmo cannot open a picture without a name.";
+    case PictureNameFault::NoFileName:
+        return "quilmo cannot open this picture, because its name ends with a folder and names no "
+               "file.";
     case PictureNameFault::LineOrFileEnd:
         return "quilmo cannot open this picture, because its name holds a line break or a Ctrl+Z "
                "character, which the settings file cannot keep.";

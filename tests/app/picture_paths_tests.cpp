@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -57,6 +58,17 @@ QByteArray fileUrl(const std::string& path) {
 
 class PicturePaths : public AppTest {
 protected:
+    // Qt removes its temporary folder by names taken as text, which misses a name that is not
+    // valid UTF-8: what the test made goes first, by its bytes.
+    void TearDown() override {
+        form.reset();
+        std::error_code ignored;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(dir.path().toStdString(), ignored))
+            std::filesystem::remove_all(entry.path(), ignored);
+        AppTest::TearDown();
+    }
+
     // The test folder's path plus `name`, byte for byte.
     std::string bytePath(const std::string& name) const {
         return dir.path().toStdString() + "/" + name;
@@ -151,7 +163,7 @@ TEST_F(PicturePaths, AFifoByEveryWayIntoTheRunningGameIsAnsweredAtOnce) {
     }
 }
 
-// ---- Names the settings file cannot keep ----
+// ---- Names that are no picture's, or that the settings file cannot keep ----
 
 TEST_F(PicturePaths, ANameTheSettingsFileCannotKeepIsRefusedByEveryWayIn) {
     struct Bad {
@@ -159,25 +171,28 @@ TEST_F(PicturePaths, ANameTheSettingsFileCannotKeepIsRefusedByEveryWayIn) {
         std::string name;
         PictureNameFault fault;
         bool byDialog; // Qt's file dialog can give it (a NUL is in no file's name)
+        bool byDrop;   // a drag can carry it (a folder is no picture to drop)
     };
     const Bad bads[] = {
-        {"a line feed", "line\nbreak.bmp", PictureNameFault::LineOrFileEnd, true},
-        {"a carriage return", "carriage\rreturn.bmp", PictureNameFault::LineOrFileEnd, true},
-        {"a Ctrl+Z",
-         "end\x1a"
-         "of file.bmp",
-         PictureNameFault::LineOrFileEnd, true},
-        {"a NUL", std::string("good.bmp\0.bmp", 13), PictureNameFault::Nul, false},
+        {"a line feed", "line\nbreak.bmp", PictureNameFault::LineOrFileEnd, true, true},
+        {"a carriage return", "carriage\rreturn.bmp", PictureNameFault::LineOrFileEnd, true, true},
+        {"a Ctrl+Z", "end\x1a of file.bmp", PictureNameFault::LineOrFileEnd, true, true},
+        {"a NUL", std::string("good.bmp\0.bmp", 13), PictureNameFault::Nul, false, true},
+        {"a folder's path", "album.bmp/", PictureNameFault::NoFileName, false, false},
     };
     for (const Way way : {Way::HandedOver, Way::Dropped, Way::Dialog}) {
         for (const Bad& bad : bads) {
-            if (way == Way::Dialog && !bad.byDialog) continue;
+            if ((way == Way::Dialog && !bad.byDialog) || (way == Way::Dropped && !bad.byDrop))
+                continue;
             SCOPED_TRACE(std::string(bad.what) + ", " + nameOf(way));
             const std::string good = bmpAt("good.bmp");
             MainWindow& f = startOn(good);
             // A real picture stands under the bad name (or under the part before the NUL).
             const std::string name = bytePath(bad.name);
-            if (bad.fault != PictureNameFault::Nul) bmpAt(bad.name);
+            if (bad.fault == PictureNameFault::LineOrFileEnd) bmpAt(bad.name);
+            if (bad.fault == PictureNameFault::NoFileName) {
+                ASSERT_TRUE(QDir(dir.path()).mkpath(QString::fromStdString(bad.name)));
+            }
             give(f, way, name);
             ASSERT_EQ(dialogs.errors.size(), 1u);
             EXPECT_EQ(dialogs.errors[0], pictureNameRefusal(bad.fault));

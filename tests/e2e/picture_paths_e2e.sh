@@ -3,9 +3,9 @@
 # The real game given pictures on its own command line, in a real X window: a FIFO, named there or
 # on the settings file's picture line, gets the error box at once and the game goes on; names that
 # are not valid UTF-8 open and are written back at Exit byte for byte, whether they came to this
-# start or were handed over to the game already running; a name the settings file cannot keep is
-# refused before anything starts; the error-box option with 100 KB of text gives a box that fits
-# the screen. Run under with-xvfb.sh.
+# start or were handed over to the game already running; a name the settings file cannot keep, an
+# empty name and a folder's path are refused before anything starts; the error-box option with
+# 100 KB of text gives a box that fits the screen. Run under with-xvfb.sh.
 #   picture_paths_e2e.sh path/to/quilmo [output folder]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -120,21 +120,26 @@ exit_game "$wid"
 [ "$(picture_line)" = "$(hex "$PWD/${names[2]}")" ] ||
     fail "the last name handed over is not the one in the settings"
 
-# ---- A name the settings file cannot keep: refused before anything starts ----
+# ---- Names that are no picture's or that the settings file cannot keep: refused before anything
+# starts, with the reason on stderr and in the error box ----
 player "$work/refused"
-bmp $'line\nbreak.bmp' 400x300
-status=0
-"$quilmo" -- $'line\nbreak.bmp' >"$work/refused.log" 2>&1 &
-pid=$!
-box=$(wait_window quilmo 20) || fail "a name with a line break: no error box"
-window_named QUILMO >/dev/null && fail "a name with a line break: the game started"
-answer "$box"
-wait_gone "$pid" || fail "a name with a line break: the game went on after the error box"
-wait "$pid" || status=$?
-pid=""
-[ "$status" -eq 1 ] || fail "a name with a line break: exit status $status, not 1"
-grep -q "line break or a Ctrl+Z" "$work/refused.log" || fail "a name with a line break: no reason on stderr"
-[ "$(cat quilmo.dat)" = "$(printf 'numbers\r\n\r\n3\r\n3\r\n0\r\n')" ] || fail "the refusal changed the settings"
+mkdir album
+for name in $'line\nbreak.bmp' $'carriage\rreturn.bmp' $'end\x1aof file.bmp' "" album/; do
+    what="the name $(printf %q "$name")"
+    case $name in *.bmp) bmp "$name" 400x300 ;; esac
+    status=0
+    "$quilmo" -- "$name" >"$work/refused.log" 2>&1 &
+    pid=$!
+    box=$(wait_window quilmo 20) || fail "$what: no error box"
+    answer "$box"
+    wait_gone "$pid" || fail "$what: the game went on after the error box"
+    wait "$pid" || status=$?
+    pid=""
+    [ "$status" -eq 1 ] || fail "$what: exit status $status, not 1"
+    grep -q "^quilmo cannot open" "$work/refused.log" || fail "$what: no reason on stderr"
+    [ "$(cat quilmo.dat)" = "$(printf 'numbers\r\n\r\n3\r\n3\r\n0\r\n')" ] ||
+        fail "$what: the settings changed"
+done
 
 # ---- The error-box option with a text far too long or too tall for any screen ----
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)

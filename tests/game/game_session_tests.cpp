@@ -13,7 +13,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace quilmo {
@@ -379,6 +381,8 @@ const BadName kBadNames[] = {
     {"a NUL", std::string("/pics/a.jpg\0/etc/passwd", 24), PictureNameFault::Nul},
     {"a NUL last", std::string("/pics/a.bmp\0", 12), PictureNameFault::Nul},
     {"a NUL and a line feed", std::string("/p\n\0.jpg", 8), PictureNameFault::Nul},
+    {"a folder's path", "/pics/", PictureNameFault::NoFileName},
+    {"the root", "/", PictureNameFault::NoFileName},
 };
 
 TEST(PictureName, TheSettingsFileKeepsEveryNameButTheseWhole) {
@@ -387,11 +391,16 @@ TEST(PictureName, TheSettingsFileKeepsEveryNameButTheseWhole) {
     EXPECT_EQ(pictureNameFault(""), PictureNameFault::Empty);
     for (const std::string& good :
          {std::string("/pics/sea.jpg"), std::string("\xe9t\xe9.bmp"), std::string("a\tb.jpg"),
-          std::string("\x1b\x7f\x80\xff.jpg"), std::string("/")})
+          std::string("\x1b\x7f\x80\xff.jpg"), std::string("/pics/.jpg")})
         EXPECT_EQ(pictureNameFault(good), PictureNameFault::None) << good;
-    EXPECT_NE(pictureNameRefusal(PictureNameFault::Empty), "");
-    EXPECT_NE(pictureNameRefusal(PictureNameFault::Nul),
-              pictureNameRefusal(PictureNameFault::LineOrFileEnd));
+    // Each fault has a sentence of its own.
+    const PictureNameFault faults[] = {PictureNameFault::Empty, PictureNameFault::NoFileName,
+                                       PictureNameFault::LineOrFileEnd, PictureNameFault::Nul};
+    std::set<std::string> sentences;
+    for (const PictureNameFault fault : faults)
+        sentences.insert(pictureNameRefusal(fault));
+    EXPECT_EQ(sentences.size(), std::size(faults));
+    EXPECT_EQ(sentences.count(""), 0u);
 }
 
 // However it came, such a name is refused before anything changes: the source, the picture's
