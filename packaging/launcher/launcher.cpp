@@ -8,6 +8,7 @@
 
 #include "game/settings_file.h"
 #include "runtime/command_line.h"
+#include "runtime/file_path.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -118,28 +120,21 @@ void writeIfMissing(const std::string& path, std::string_view bytes) {
     if (error != 0) throw Refusal("quilmo cannot write " + path + ": " + reasonOf(error) + ".");
 }
 
-// The picture's full path, without "." steps and doubled slashes. ".." is kept: with symbolic
-// links on the way it cannot be taken away without looking at the disk.
-std::string fullPath(const std::string& name) {
+// The picture as the game will be given it: its full path, the bytes as they are, checked as the
+// game checks every picture name (the settings file keeps it on one line of a text file that ends
+// at byte 26), and a file that can be read.
+std::string checkedPicture(const std::string& name) {
+    if (const quilmo::PictureNameFault fault = quilmo::pictureNameFault(name);
+        fault != quilmo::PictureNameFault::None)
+        throw Refusal(quilmo::pictureNameRefusal(fault));
     std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(name, error);
+    const std::string path = quilmo::absolutePath(name, error);
     if (error)
         throw Refusal("quilmo cannot tell which folder it was started in: " + error.message() +
                       ".");
-    std::filesystem::path path;
-    for (const std::filesystem::path& step : absolute)
-        if (!step.empty() && step != ".") path /= step;
-    return path.string();
-}
-
-// The picture as the game will be given it. The game keeps the path on one line of its settings
-// file, a text file that ends at byte 26, so a path holding CR, LF or that byte could not be read
-// back.
-std::string checkedPicture(const std::string& name) {
-    const std::string path = fullPath(name);
-    if (path.find_first_of("\r\n\x1a") != std::string::npos)
-        throw Refusal("quilmo cannot open this picture, because its name holds a line break or "
-                      "a Ctrl+Z character, which the settings file cannot keep.");
+    if (const quilmo::PictureNameFault fault = quilmo::pictureNameFault(path);
+        fault != quilmo::PictureNameFault::None)
+        throw Refusal(quilmo::pictureNameRefusal(fault));
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;

@@ -41,9 +41,12 @@ void MainWindow::onFileSourceTriggered() {
 
 void MainWindow::onImageFileTriggered() {
     carryOut(m_session.closePictureWindow());
-    const QString chosen =
-        m_dialogs.openPicture(this, QString::fromLocal8Bit(m_session.imageName()));
-    usePictureFile(chosen.toLocal8Bit().toStdString());
+    const std::string current = m_session.imageName();
+    const QString shown = QString::fromLocal8Bit(current);
+    const QString chosen = m_dialogs.openPicture(this, shown);
+    // The dialog speaks text, from which a name that is not valid UTF-8 does not come back whole:
+    // the current picture given back (Cancel, or chosen again) keeps its own bytes.
+    usePictureFile(chosen == shown ? current : chosen.toLocal8Bit().toStdString());
 }
 
 // A picture dropped on the window or handed over by another start: Image's File as if its dialog

@@ -4,16 +4,20 @@
 #include "app/picture_window.h"
 #include "app/secondary_windows.h"
 #include "app/single_game.h"
+#include "game/settings_file.h"
 #include "runtime/command_line.h"
+#include "runtime/error.h"
+#include "runtime/file_path.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFont>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -26,11 +30,24 @@ bool displayReachable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
-// The picture as the running game will find it, whichever folder that game runs in.
+// The picture as the running game will find it, whichever folder that game runs in: the name's
+// own bytes made absolute, never a round trip through text, which would lose a name that is not
+// valid UTF-8. An empty name stays empty.
 std::string fullPathOf(const std::string& name) {
-    if (name.empty()) return name;
-    const QString path = QFile::decodeName(QByteArray::fromStdString(name));
-    return QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+    std::error_code ignored;
+    const std::string path = quilmo::absolutePath(name, ignored);
+    return ignored ? name : path;
+}
+
+// Why the picture named on the command line is refused before anything starts, as the quilmo
+// command refuses it; nothing when it is not.
+std::optional<std::string> pictureRefusal(const quilmo::CommandLine& line) {
+    if (!line.pictureGiven) return std::nullopt;
+    quilmo::PictureNameFault fault = quilmo::pictureNameFault(line.picture);
+    if (fault == quilmo::PictureNameFault::None)
+        fault = quilmo::pictureNameFault(fullPathOf(line.picture));
+    if (fault == quilmo::PictureNameFault::None) return std::nullopt;
+    return quilmo::pictureNameRefusal(fault);
 }
 
 // Answers the options that need no window. Returns the exit status, or -1 to go on.
@@ -82,7 +99,12 @@ int main(int argc, char* argv[]) {
     quilmo::QtDialogs dialogs;
     if (line.action == quilmo::CommandLine::Action::ShowError) {
         // The launcher's refusal, seen from the desktop too.
-        dialogs.showError(nullptr, QString::fromLocal8Bit(line.text));
+        dialogs.showError(nullptr, QString::fromLocal8Bit(quilmo::shownMessage(line.text)));
+        return 1;
+    }
+    if (const std::optional<std::string> refusal = pictureRefusal(line)) {
+        std::fprintf(stderr, "%s\n", refusal->c_str());
+        dialogs.showError(nullptr, QString::fromLocal8Bit(*refusal));
         return 1;
     }
 

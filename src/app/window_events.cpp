@@ -112,7 +112,13 @@ std::optional<std::string> MainWindow::droppablePicture(const QMimeData* data) c
     if (!data || !m_session.controls().optionsEnabled) return {};
     const QList<QUrl> urls = data->urls();
     if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
-    std::string path = urls.front().toLocalFile().toLocal8Bit().toStdString();
+    // The name's own bytes, from the URL's percent-encoding: a name that is not valid UTF-8 would
+    // not come back from a round trip through text.
+    const QUrl& url = urls.front();
+    std::string path;
+    if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
+        path = "//" + url.host(QUrl::FullyEncoded).toStdString();
+    path += QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
     if (!isPictureFileName(path)) return {};
     return path;
 }

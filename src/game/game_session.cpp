@@ -204,8 +204,14 @@ Effects GameSession::chooseSource(bool file) {
 
 // A picture that fails leaves the source as it was, so the settings written at exit never name a
 // picture that cannot be opened; the clock caption and the forgotten solve stay as the command
-// left them.
+// left them. A name that is no picture's, or one the settings file could not give back as it is,
+// however it came (the dialog, a drop, another start), is refused before anything changes. An
+// empty one is Image's File cancelled before any picture was named, which fails at the picture as
+// it always has.
 Effects GameSession::useImageFile(const std::string& path) {
+    if (const PictureNameFault fault = pictureNameFault(path);
+        fault != PictureNameFault::None && fault != PictureNameFault::Empty)
+        throw QuilmoError(pictureNameRefusal(fault));
     m_rollback = PictureRollback{m_imageName, m_isJpeg, m_fileSource, m_pictureFromFile, 0, 0};
     m_imageName = path;
     m_isJpeg = isJpegName(m_imageName);

@@ -34,6 +34,34 @@ void readSettingsFile(TextReader& file, SettingsValues& values) {
     values.linesRead = 5;
 }
 
+PictureNameFault pictureNameFault(std::string_view name) {
+    if (name.empty()) return PictureNameFault::Empty;
+    if (name.find('\0') != std::string_view::npos) return PictureNameFault::Nul;
+    if (name.find_first_of("\r\n\x1a") != std::string_view::npos)
+        return PictureNameFault::LineOrFileEnd;
+    if (name.back() == '/') return PictureNameFault::NoFileName;
+    return PictureNameFault::None;
+}
+
+std::string pictureNameRefusal(PictureNameFault fault) {
+    switch (fault) {
+    case PictureNameFault::None:
+        break;
+    case PictureNameFault::Empty:
+        return "quilmo cannot open a picture without a name.";
+    case PictureNameFault::NoFileName:
+        return "quilmo cannot open this picture, because its name ends with a folder and names no "
+               "file.";
+    case PictureNameFault::LineOrFileEnd:
+        return "quilmo cannot open this picture, because its name holds a line break or a Ctrl+Z "
+               "character, which the settings file cannot keep.";
+    case PictureNameFault::Nul:
+        return "quilmo cannot open this picture, because its name holds a NUL character, which "
+               "no file name can hold.";
+    }
+    return {};
+}
+
 int32_t gridCountFromLine(std::string_view line) {
     return std::clamp(strToInt(line), kMinSide, kMaxSide);
 }

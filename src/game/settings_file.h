@@ -49,6 +49,16 @@ void readSettingsFile(TextReader& file, SettingsValues& values);
 // grid the board cannot hold ever reaches it. Throws on a line that is not an integer.
 int32_t gridCountFromLine(std::string_view line);
 
+// What keeps a name from being taken as a picture's: nothing; no name at all; a folder's path with
+// no file name after its last "/"; a CR, an LF or a Ctrl+Z, after which the settings file's line
+// or the file itself would end, so that the name read back is another one; or a NUL, which no file
+// name holds, so that the name would open the file named by the part before it.
+enum class PictureNameFault { None, Empty, NoFileName, LineOrFileEnd, Nul };
+PictureNameFault pictureNameFault(std::string_view name);
+
+// The sentence that refuses a name with `fault` (not None), for stderr and the error box.
+std::string pictureNameRefusal(PictureNameFault fault);
+
 // The five lines of the file, each ended by CR LF.
 std::string settingsText(const SettingsValues& values);
 std::string settingsText(bool fileMode, const std::string& imageName, int32_t rows, int32_t cols,

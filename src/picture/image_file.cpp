@@ -14,14 +14,15 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <numeric>
-#include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <jerror.h>
 #include <jpeglib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quilmo {
 
@@ -45,25 +46,48 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 }
 
 // Paths are bytes in the local 8-bit encoding, as the settings file holds them, so the file is
-// opened by those bytes whatever they spell. A folder opens on some systems but is no picture.
+// opened by those bytes whatever they spell; a path with a NUL in it names no file at all. Only a
+// regular file is a picture: the open never waits (a FIFO with no writer would hold the game for
+// good, a device could answer anything) and what it found is asked before a byte is read. The
+// waiting is then turned back on for the reads, all through this one descriptor, so the file
+// read is the file checked.
 FilePtr openImageFile(const std::string& path) {
-    FilePtr file(path.empty() ? nullptr : std::fopen(path.c_str(), "rb"));
-    std::error_code ignored;
-    if (file && std::filesystem::is_directory(std::filesystem::path(path), ignored)) file.reset();
-    if (!file) throwCannotOpen(path);
+    if (path.empty() || path.find('\0') != std::string::npos) throwCannotOpen(path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) throwCannotOpen(path);
+    struct stat info {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        throwCannotOpen(path);
+    }
+    FilePtr file(::fdopen(fd, "rb"));
+    if (!file) {
+        ::close(fd);
+        throwCannotOpen(path);
+    }
     return file;
 }
 
 // The orientation a JPEG's EXIF tag asks for. Qt's JPEG reader finds it in the header without
-// decoding a pixel, through a handle of its own so that the decoder's stays where it is.
-QImageIOHandler::Transformations jpegOrientation(const std::string& path) {
-    const FilePtr file(std::fopen(path.c_str(), "rb"));
-    QFile device;
-    if (!file ||
-        !device.open(fileno(file.get()), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-        return QImageIOHandler::TransformationNone;
-    QImageReader reader(&device, "jpeg");
-    return reader.transformation();
+// decoding a pixel. It reads the file from its start through the decoder's own descriptor, which
+// is put back where it was, so that the decoder goes on from there (its buffered bytes were read
+// before and stay valid).
+QImageIOHandler::Transformations jpegOrientation(std::FILE* file) {
+    const int fd = fileno(file);
+    const off_t where = ::lseek(fd, 0, SEEK_CUR);
+    if (where < 0 || ::lseek(fd, 0, SEEK_SET) != 0) return QImageIOHandler::TransformationNone;
+    QImageIOHandler::Transformations orientation = QImageIOHandler::TransformationNone;
+    {
+        QFile device;
+        if (device.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+            QImageReader reader(&device, "jpeg");
+            orientation = reader.transformation();
+        }
+    }
+    ::lseek(fd, where, SEEK_SET);
+    return orientation;
 }
 
 // Turns a picture decoded as stored upright: mirrored first, then a quarter turn clockwise, as
@@ -320,12 +344,12 @@ SamplePlan samplePlan(int32_t storedW, int32_t storedH,
     return plan;
 }
 
-void loadJpegPicture(Pictures& pictures, std::FILE* file, const std::string& path, int32_t rows,
-                     int32_t cols, int32_t clientW, int32_t clientH, int32_t scale) {
+void loadJpegPicture(Pictures& pictures, std::FILE* file, int32_t rows, int32_t cols,
+                     int32_t clientW, int32_t clientH, int32_t scale) {
     JpegDecoder decoder(file);
     if (const int code = decoder.readHeader()) throwJpegError(code);
     // Asked only of a file that is a JPEG of a size we take.
-    const QImageIOHandler::Transformations orientation = jpegOrientation(path);
+    const QImageIOHandler::Transformations orientation = jpegOrientation(file);
     const bool quarterTurn = orientation.testFlag(QImageIOHandler::TransformationRotate90);
     const FilePictureLayout layout = checkedFilePictureLayout(
         quarterTurn ? decoder.height() : decoder.width(),
@@ -342,10 +366,10 @@ void loadJpegPicture(Pictures& pictures, std::FILE* file, const std::string& pat
     setFilePicture(pictures, picture, layout, rows, cols, scale);
 }
 
-QImage readJpegWhole(std::FILE* file, const std::string& path) {
+QImage readJpegWhole(std::FILE* file) {
     JpegDecoder decoder(file);
     if (const int code = decoder.readHeader()) throwJpegError(code);
-    const QImageIOHandler::Transformations orientation = jpegOrientation(path);
+    const QImageIOHandler::Transformations orientation = jpegOrientation(file);
     QImage picture(decoder.width(), decoder.height(), kPictureFormat);
     if (picture.isNull()) throwJpegError(JERR_OUT_OF_MEMORY);
     std::vector<JSAMPLE> cmykRow;
@@ -360,7 +384,7 @@ void loadFilePicture(Pictures& pictures, const std::string& path, bool asJpeg, i
                      int32_t cols, int32_t clientW, int32_t clientH, int32_t scale) {
     const FilePtr file = openImageFile(path);
     if (asJpeg) {
-        loadJpegPicture(pictures, file.get(), path, rows, cols, clientW, clientH, scale);
+        loadJpegPicture(pictures, file.get(), rows, cols, clientW, clientH, scale);
         return;
     }
     const QImage picture = readBitmap(file.get(), path);
@@ -369,7 +393,7 @@ void loadFilePicture(Pictures& pictures, const std::string& path, bool asJpeg, i
 
 QImage readImageFile(const std::string& path, bool asJpeg) {
     const FilePtr file = openImageFile(path);
-    return asJpeg ? readJpegWhole(file.get(), path) : readBitmap(file.get(), path);
+    return asJpeg ? readJpegWhole(file.get()) : readBitmap(file.get(), path);
 }
 
 } // namespace quilmo

@@ -46,6 +46,14 @@ inline std::string emptyFileNameText() {
 inline constexpr std::size_t kMaxShownValueBytes = 200;
 std::string shownValue(std::string_view value);
 
+// A whole message from elsewhere (the quilmo command's refusal) as an error box shows it: cut as
+// shownValue cuts a value, but to kMaxShownMessageBytes, and to its first kMaxShownMessageLines
+// lines (the box breaks the line at each CR and each LF), so that the box and its OK button
+// always fit the screen.
+inline constexpr std::size_t kMaxShownMessageBytes = 1000;
+inline constexpr std::size_t kMaxShownMessageLines = 12;
+std::string shownMessage(std::string_view message);
+
 // "'<line>' is not a valid integer value", the line as shownValue gives it.
 std::string invalidIntegerText(std::string_view line);
 

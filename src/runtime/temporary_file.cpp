@@ -55,9 +55,12 @@ void removeLeftoverTemporaries(const std::string& folder,
         const std::string_view name = entry->d_name;
         if (!isTemporaryFileName(name)) continue;
         struct stat info {};
-        // The name itself, never what a link under it points to.
+        // The name itself, never what a link under it points to. A save of this player's leaves
+        // a regular file of theirs that they can write; another user's file, or one made
+        // read-only, is not such a leftover, whatever it is called.
         if (::fstatat(dirFd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (!S_ISREG(info.st_mode)) continue;
+        if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & S_IWUSR) == 0)
+            continue;
         const long long writtenNs =
             static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
         if (writtenNs >= beforeNs) continue;

@@ -19,8 +19,10 @@ bool isTemporaryFileName(std::string_view name);
 // `mode` (less the umask). Returns its descriptor and sets tempPath, or returns -1 with errno set.
 int createTemporaryFile(const std::string& folder, mode_t mode, std::string& tempPath);
 
-// Removes the regular files of that naming in `folder` that were last written before `before`:
-// they are what a save cut short left. Anything else, and whatever cannot be removed, stays.
+// Removes the regular files of that naming in `folder` that were last written before `before`,
+// are owned by the effective user and writable by their owner: they are what a save cut short
+// left. Anything else (links, folders, another user's or read-only files), and whatever cannot be
+// removed, stays.
 void removeLeftoverTemporaries(const std::string& folder,
                                std::chrono::system_clock::time_point before);
 

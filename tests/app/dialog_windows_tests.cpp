@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/about_box.h"
 #include "app/best_times_dialog.h"
+#include "app/dialogs.h"
 #include "app/picture_dialog.h"
 #include "picture_fixtures.h"
+#include "runtime/error.h"
 #include "window_controls.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -70,6 +73,55 @@ void pressMouse(QWidget* w, Qt::MouseButton button) {
 
 bool sameRgb(const QColor& a, const QColor& b) {
     return a.rgb() == b.rgb();
+}
+
+// ---- Error box ----
+
+// The size the error box takes for `text`, read while it is open, and whether it was open.
+QSize errorBoxSize(const QString& text) {
+    QSize size;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (QWidget* other = QApplication::activeModalWidget()) other->close();
+            return;
+        }
+        size = box->frameGeometry().size();
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer.start(0);
+    QtDialogs().showError(nullptr, text);
+    return size;
+}
+
+// A message from elsewhere (the quilmo command's refusal, given to the error-box option) is cut
+// as the game shows it, so that the box with its OK button fits the screen's height whatever came
+// in. (Its width the message box bounds itself, at about 80 characters of text.)
+TEST(ErrorBox, AMessageFromElsewhereFitsTheScreenHoweverLongOrTall) {
+    std::string words;
+    while (words.size() < 100 * 1024)
+        words += "quilmo cannot open the picture ";
+    const std::pair<const char*, std::string> texts[] = {
+        {"100 KB in one word", std::string(100 * 1024, 'x')},
+        {"100 KB of words", words},
+        {"50000 lines", std::string(50000, '\n')},
+        {"50000 carriage returns", std::string(50000, '\r')},
+        {"100 KB of wide characters",
+         [] {
+             std::string wide;
+             while (wide.size() < 100 * 1024)
+                 wide += "\xe5\xad\x97"; // a CJK character, three bytes
+             return wide;
+         }()},
+    };
+    const QSize screen = screenArea().size();
+    for (const auto& [what, text] : texts) {
+        const QSize size = errorBoxSize(QString::fromLocal8Bit(shownMessage(text)));
+        ASSERT_TRUE(size.isValid()) << what << ": no error box";
+        EXPECT_LE(size.height(), screen.height()) << what;
+    }
 }
 
 // ---- About box ----

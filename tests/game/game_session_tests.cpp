@@ -16,7 +16,9 @@
 #include <vector>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace quilmo {
@@ -375,6 +377,72 @@ TEST_F(Session, AFailedImageFileLeavesTheSourceAsItWas) {
     EXPECT_FALSE(c.playbackRunning);
     s.writeSettings();
     EXPECT_EQ(read("quilmo.dat"), "numbers\r\n\r\n3\r\n3\r\n0\r\n");
+}
+
+// The names the settings file could not give back as they are. Each row is also the list the
+// window tests and the quilmo command's test run by the other ways in.
+struct BadName {
+    const char* what;
+    std::string name;
+    PictureNameFault fault;
+};
+const BadName kBadNames[] = {
+    {"a line feed", "/pics/line\nbreak.jpg", PictureNameFault::LineOrFileEnd},
+    {"a carriage return", "/pics/carriage\rreturn.jpg", PictureNameFault::LineOrFileEnd},
+    {"CR LF", "/pics/a\r\nb.bmp", PictureNameFault::LineOrFileEnd},
+    {"a Ctrl+Z", "/pics/end\x1aof file.jpg", PictureNameFault::LineOrFileEnd},
+    {"a Ctrl+Z last", "/pics/a.jpg\x1a", PictureNameFault::LineOrFileEnd},
+    {"a NUL", std::string("/pics/a.jpg\0/etc/passwd", 24), PictureNameFault::Nul},
+    {"a NUL last", std::string("/pics/a.bmp\0", 12), PictureNameFault::Nul},
+    {"a NUL and a line feed", std::string("/p\n\0.jpg", 8), PictureNameFault::Nul},
+    {"a folder's path", "/pics/", PictureNameFault::NoFileName},
+    {"the root", "/", PictureNameFault::NoFileName},
+};
+
+TEST(PictureName, TheSettingsFileKeepsEveryNameButTheseWhole) {
+    for (const BadName& bad : kBadNames)
+        EXPECT_EQ(pictureNameFault(bad.name), bad.fault) << bad.what;
+    EXPECT_EQ(pictureNameFault(""), PictureNameFault::Empty);
+    for (const std::string& good :
+         {std::string("/pics/sea.jpg"), std::string("\xe9t\xe9.bmp"), std::string("a\tb.jpg"),
+          std::string("\x1b\x7f\x80\xff.jpg"), std::string("/pics/.jpg")})
+        EXPECT_EQ(pictureNameFault(good), PictureNameFault::None) << good;
+    // Each fault has a sentence of its own.
+    const PictureNameFault faults[] = {PictureNameFault::Empty, PictureNameFault::NoFileName,
+                                       PictureNameFault::LineOrFileEnd, PictureNameFault::Nul};
+    std::set<std::string> sentences;
+    for (const PictureNameFault fault : faults)
+        sentences.insert(pictureNameRefusal(fault));
+    EXPECT_EQ(sentences.size(), std::size(faults));
+    EXPECT_EQ(sentences.count(""), 0u);
+}
+
+// However it came, such a name is refused before anything changes: the source, the picture's
+// name, the clock caption and the solve stay, and the settings written afterwards are the old.
+TEST_F(Session, ANameTheSettingsFileCannotKeepIsRefusedAndNothingChanges) {
+    write("quilmo.dat", "file\r\n/pics/old.bmp\r\n3\r\n3\r\n0\r\n");
+    for (const BadName& bad : kBadNames) {
+        SCOPED_TRACE(bad.what);
+        const auto sOwner = started();
+        GameSession& s = *sOwner;
+        s.pressStart();
+        const ControlState before = s.controlState();
+        try {
+            s.useImageFile(bad.name);
+            ADD_FAILURE() << "taken";
+        } catch (const QuilmoError& error) {
+            EXPECT_EQ(error.message(), pictureNameRefusal(bad.fault));
+        }
+        EXPECT_EQ(s.imageName(), "/pics/old.bmp");
+        EXPECT_FALSE(s.isJpeg());
+        EXPECT_EQ(s.controlState().startCaption, before.startCaption);
+        EXPECT_EQ(s.controlState().clock, before.clock);
+        EXPECT_TRUE(s.clock().gameOn()) << "the timed game goes on";
+        s.pictureFailed(); // as the window does after any error: nothing was pending
+        EXPECT_EQ(s.imageName(), "/pics/old.bmp");
+        s.writeSettings();
+        EXPECT_EQ(read("quilmo.dat"), "file\r\n/pics/old.bmp\r\n3\r\n3\r\n0\r\n");
+    }
 }
 
 TEST_F(Session, AFailedSourceKeepsItsTickButNotTheFilesControls) {

@@ -144,6 +144,15 @@ launch "$work/nohome" "$work/own" "$pictures/shot.png"
 check "a PNG goes to the game, which says what it can read" started_on "$own" "$pictures/shot.png"
 check "a PNG leaves the settings as they were" cmp -s "$own/quilmo.dat" "$work/before-picture"
 
+# Names that are not valid UTF-8 (Latin-1 bytes, a lone continuation byte, a sequence cut short)
+# reach the game as the very bytes they are, made absolute.
+for name in $'\xe9t\xe9.jpg' $'lone\x80.jpg' $'euro\xe2\x82.jpg'; do
+    printf x >"$pictures/$name"
+    launch "$work/nohome" "$work/own" "./my pics/$name"
+    check "a name that is not UTF-8 reaches the game byte for byte: $(printf %q "$name")" \
+        started_on "$own" "$pictures/$name"
+done
+
 # Options: answered by the command itself, with nothing made and no game started.
 while IFS='|' read -r what status stream expected args; do
     arguments=()
@@ -173,6 +182,7 @@ cp "$own/quilmo.dat" "$work/before"
 printf x >"$pictures/line"$'\n'"break.jpg"
 printf x >"$pictures/carriage"$'\r'"return.jpg"
 printf x >"$pictures/end"$'\x1a'"of file.jpg"
+mkfifo "$pictures/pipe.jpg"
 while IFS='|' read -r what args; do
     arguments=()
     eval "arguments=($args)"
@@ -187,6 +197,8 @@ a name with a carriage return|"$pictures/carriage"$'\r'"return.jpg"
 a name with a Ctrl+Z byte|"$pictures/end"$'\x1a'"of file.jpg"
 a missing picture|"$pictures/missing.jpg"
 a folder|"$pictures"
+a folder's path ending in a slash|"$pictures/"
+a FIFO|"$pictures/pipe.jpg"
 an empty name|""
 two pictures|"$pictures/$picture_name" "$pictures/$picture_name"
 CASES

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/image_file.h"
 
+#include "fifo_watch.h"
 #include "picture/pictures.h"
 #include "runtime/error.h"
 
@@ -80,6 +81,32 @@ TEST_F(ImageFile, AFolderCannotBeOpenedWhateverItsName) {
             EXPECT_EQ(message(path(name), asJpeg), "Cannot open file " + path(name))
                 << name << (asJpeg ? " read as JPEG" : " read as a bitmap");
     }
+}
+
+// Only a regular file is read. A FIFO with no writer, read as either form and by either call, is
+// answered at once with the open error, and never waited on; a device is refused the same way.
+TEST_F(ImageFile, AFifoOrADeviceIsNoFileAndIsNeverWaitedOn) {
+    test::FifoWatch fifo(path("pipe.jpg"));
+    Pictures pictures;
+    for (const bool asJpeg : {true, false}) {
+        EXPECT_EQ(message(fifo.path(), asJpeg), "Cannot open file " + fifo.path()) << asJpeg;
+        try {
+            loadFilePicture(pictures, fifo.path(), asJpeg, 3, 3, 300, 300);
+            ADD_FAILURE() << "a FIFO was read";
+        } catch (const QuilmoError& e) {
+            EXPECT_EQ(e.message(), "Cannot open file " + fifo.path());
+        }
+        EXPECT_EQ(message("/dev/zero", asJpeg), "Cannot open file /dev/zero");
+    }
+    EXPECT_FALSE(fifo.hadToRelease()) << "the FIFO held the reader until it was let go";
+    EXPECT_TRUE(pictures.isEmpty());
+}
+
+// A NUL ends no file name: the name is no file at all, never the one before the NUL.
+TEST_F(ImageFile, ANameWithANulOpensNothing) {
+    const std::string bmp = save("a.bmp", "BMP");
+    const std::string withNul = bmp + std::string("\0.jpg", 5);
+    EXPECT_EQ(message(withNul, false), "Cannot open file " + withNul);
 }
 
 TEST_F(ImageFile, TruncatedJpegStillDecodes) {

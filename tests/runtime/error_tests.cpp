@@ -108,6 +108,36 @@ TEST(ShownValue, LongValuesAreShortenedWithAnEllipsis) {
     }
 }
 
+// A whole message from elsewhere keeps its first 1000 bytes and its first 12 lines (the box
+// breaks at each CR and each LF), cut like a value; a message within both stays as it is.
+TEST(ShownMessage, LongOrTallMessagesAreShortenedWithAnEllipsis) {
+    const std::string a1000(kMaxShownMessageBytes, 'a');
+    const std::string euro = "\xE2\x82\xAC";
+    std::string twelveLines;
+    for (std::size_t i = 0; i < kMaxShownMessageLines; ++i)
+        twelveLines += (i == 0 ? "" : "\n") + std::string("line");
+    const TextCase cases[] = {
+        {"", ""},
+        {"quilmo cannot open the picture /a.jpg: Permission denied.",
+         "quilmo cannot open the picture /a.jpg: Permission denied."},
+        {a1000, a1000},
+        {a1000 + "b", a1000 + "..."},
+        {std::string(100 * 1024, 'x'), std::string(kMaxShownMessageBytes, 'x') + "..."},
+        {std::string(999, 'a') + euro, std::string(999, 'a') + "..."},
+        {twelveLines, twelveLines},
+        {twelveLines + "\nmore", twelveLines + "..."},
+        {twelveLines + "\r\nmore", twelveLines + "..."},
+        {std::string(100 * 1024, '\n'), std::string(kMaxShownMessageLines - 1, '\n') + "..."},
+        {std::string(100 * 1024, '\r'), std::string(kMaxShownMessageLines - 1, '\r') + "..."},
+        // Past the byte limit the line breaks no longer count.
+        {a1000 + std::string(50, '\n'), a1000 + "..."},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.input.substr(0, 60));
+        EXPECT_EQ(shownMessage(c.input), c.expected);
+    }
+}
+
 TEST(InvalidIntegerText, ALongLineIsShownShortened) {
     const std::string line(1 << 20, '7');
     EXPECT_EQ(invalidIntegerText(line),
