@@ -5,6 +5,7 @@
 #include "app_fixture.h"
 
 #include "app/best_times_dialog.h"
+#include "app/board_accessible.h"
 #include "app/board_widget.h"
 
 #include <QAccessible>
@@ -238,6 +239,30 @@ TEST_F(BoardAccessibility, PressIsIgnoredWhereAClickIs) {
 // After a player's move the screen reader hears the two cells' new names, the gap's report of the
 // move and, with the keyboard on the board, the gap as the new current cell. A solve's moves are
 // not spoken one by one; nothing at all is sent while nobody listens.
+// A move is told by the way the tile went, in each of the four directions.
+TEST(MoveReport, NamesTheDirectionTheTileWent) {
+    Board board{};
+    board.rows = 3;
+    board.cols = 3;
+    resetBoard(board);
+    struct Case {
+        Cell from;
+        Cell to;
+        const char* word;
+    };
+    const Case cases[] = {
+        {{2, 1}, {1, 1}, "left"},
+        {{1, 1}, {2, 1}, "right"},
+        {{1, 2}, {1, 1}, "up"},
+        {{1, 1}, {1, 2}, "down"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        EXPECT_EQ(moveReport(board, 4, c.from, c.to),
+                  QStringLiteral("4 moved %1. 8 of 8 tiles in place.").arg(QLatin1String(c.word)));
+    }
+}
+
 TEST_F(BoardAccessibility, AMoveIsSpokenAndAPlaybackIsNot) {
     MainWindow& f = startNumbers(3, 3);
     f.show();
