@@ -3,6 +3,7 @@
 
 #include "app/picture_dialog.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,24 +18,47 @@ QString withLineBreaks(QString text) {
     return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+void tellClosed(QWidget* parent) {
+    if (!parent) return;
+    QEvent closed(modalDialogClosedEvent());
+    QCoreApplication::sendEvent(parent->window(), &closed);
+}
+
+// Runs a dialog and then tells the window it came from that it has closed.
+int runModal(QDialog& dialog, QWidget* parent) {
+    const int result = dialog.exec();
+    tellClosed(parent);
+    return result;
+}
+
+// A message box whose text a screen reader speaks with its title: the text is also the box's
+// description, which a screen reader reads out for an alert when it finds no label to read.
+int runMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                  QMessageBox::StandardButtons buttons, QWidget* parent) {
+    QMessageBox box(icon, title, withLineBreaks(text), buttons, parent);
+    box.setAccessibleDescription(box.text());
+    return runModal(box, parent);
+}
+
 } // namespace
 
+QEvent::Type modalDialogClosedEvent() {
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
 void QtDialogs::showError(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("quilmo"), withLineBreaks(text),
-                    QMessageBox::Ok, parent);
-    box.exec();
+    runMessageBox(QMessageBox::Critical, QStringLiteral("quilmo"), text, QMessageBox::Ok, parent);
 }
 
 void QtDialogs::information(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), withLineBreaks(text),
-                    QMessageBox::Ok, parent);
-    box.exec();
+    runMessageBox(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
+                  parent);
 }
 
 bool QtDialogs::confirm(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), withLineBreaks(text),
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    return box.exec() == QMessageBox::Yes;
+    return runMessageBox(QMessageBox::Question, QStringLiteral("Confirm"), text,
+                         QMessageBox::Yes | QMessageBox::No, parent) == QMessageBox::Yes;
 }
 
 QString QtDialogs::inputBox(QWidget* parent, const QString& caption, const QString& prompt,
@@ -50,11 +74,13 @@ QString QtDialogs::inputBox(QWidget* parent, const QString& caption, const QStri
         edit->setMaxLength(255);
         QTimer::singleShot(0, edit, &QLineEdit::selectAll);
     }
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : defaultText;
+    return runModal(dialog, parent) == QDialog::Accepted ? dialog.textValue() : defaultText;
 }
 
 QString QtDialogs::openPicture(QWidget* parent, const QString& fileName) {
-    return PictureDialog::getPictureName(parent, fileName);
+    const QString chosen = PictureDialog::getPictureName(parent, fileName);
+    tellClosed(parent);
+    return chosen;
 }
 
 } // namespace quilmo

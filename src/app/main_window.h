@@ -65,7 +65,7 @@ public:
 
     // The windows created after this one; the main window opens and closes them.
     void setPictureWindow(PictureWindow* window);
-    void setAboutBox(AboutBox* box) { m_aboutBox = box; }
+    void setAboutBox(AboutBox* box);
     void setBestTimesDialog(BestTimesDialog* dialog);
 
     // Client area: the part below the menu bar.
@@ -156,7 +156,22 @@ public:
     // A break by Start minimised the program and it has not come back yet.
     bool isOnBreak() const { return m_onBreak; }
 
+    // Gives the keyboard to the board, or to Start when the board takes no moves; when neither
+    // can take it (the finished look), the window itself holds it, so that no arrow reaches the
+    // speed bar the player did not choose.
+    void landKeyboard();
+    // Takes the keyboard back after a dialog or another window of the game closed: the window is
+    // made the active one again, and a keyboard left on no control, or on the menu bar with no
+    // menu open, lands as landKeyboard says.
+    void takeKeyboardBack();
+    // F10: the menu bar takes the keyboard on its first item, exactly as after a tap of Alt.
+    void openMenuBarFromKeyboard();
+
 protected:
+    bool event(QEvent* event) override;
+    // A control that had the keyboard and is disabled or hidden hands it on as landKeyboard
+    // says, never along the Tab chain to the speed bar.
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -170,6 +185,8 @@ private:
     void createControls();
     void createMenu();
     void connectHandlers();
+    // Watches a window of the game beside this one: when it closes, the keyboard comes back here.
+    void returnKeyboardFrom(QWidget* window);
     // Every handler is entered through the error guard, so an error skips the rest of it and
     // shows the error box.
     template <typename Handler> void handle(Handler&& handler) {
@@ -266,6 +283,7 @@ private:
     QAction* m_howToPlayAction = nullptr;
     QAction* m_aboutAction = nullptr;
     QAction* m_exitAction = nullptr;
+    QObject* m_keyboardWatch = nullptr;
 };
 
 } // namespace quilmo
