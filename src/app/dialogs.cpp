@@ -3,8 +3,11 @@
 
 #include "app/picture_dialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -31,10 +34,34 @@ int runModal(QDialog& dialog, QWidget* parent) {
     return result;
 }
 
-// A message box whose text a screen reader speaks with its title: the text is also the box's
-// description, which a screen reader reads out for an alert when it finds no label to read.
+// The text of a message box, to a screen reader a paragraph rather than a loose label: a screen
+// reader reads an alert's loose labels only when they are already on the screen as the alert
+// comes up, and its description always; so the text goes by the description alone, once.
+class MessageText final : public QAccessibleWidget {
+public:
+    explicit MessageText(QLabel* label) : QAccessibleWidget(label, QAccessible::Paragraph) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* messageTextFor(const QString& className, QObject* object) {
+    if (className != QLatin1String("QLabel") ||
+        object->objectName() != QLatin1String("qt_msgbox_label") ||
+        !qobject_cast<QMessageBox*>(object->parent()))
+        return nullptr;
+    return new MessageText(static_cast<QLabel*>(object));
+}
+
+// A message box whose text a screen reader speaks with its title.
 int runMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                   QMessageBox::StandardButtons buttons, QWidget* parent) {
+    static const bool readable = [] {
+        QAccessible::installFactory(messageTextFor);
+        return true;
+    }();
+    (void)readable;
     QMessageBox box(icon, title, withLineBreaks(text), buttons, parent);
     box.setAccessibleDescription(box.text());
     return runModal(box, parent);

@@ -95,8 +95,16 @@ protected:
             if (event->type() == QEvent::Hide && !event->spontaneous())
                 m_window->takeKeyboardBack();
         } else if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ShowToParent) {
-            QWidget* holder = m_window->focusWidget();
-            if (widget->isEnabled() && (!holder || holder == m_window)) m_window->landKeyboard();
+            // Once the command has shown all its controls, so that the board, when it is back,
+            // is the one to take it.
+            if (widget->isEnabled())
+                QMetaObject::invokeMethod(
+                    m_window,
+                    [window = m_window] {
+                        QWidget* holder = window->focusWidget();
+                        if (!holder || holder == window) window->landKeyboard();
+                    },
+                    Qt::QueuedConnection);
         }
         return false;
     }
