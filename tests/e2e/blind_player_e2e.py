@@ -140,7 +140,10 @@ def scenario(app, work):
     table = poll("the board", lambda: find(frame, role="table"))
     check(table.get_table_iface().get_n_rows() == 3, "a board of 3 rows")
 
-    # The speed bar has the keyboard at start-up and keeps its own arrows.
+    # The board has the keyboard at start-up; Tab goes round to the speed bar, which keeps its own
+    # arrows.
+    poll("the board to have the keyboard at start-up", lambda: has_state(table, Atspi.StateType.FOCUSED))
+    key("Tab")
     poll("the speed bar to have the keyboard", lambda: focused(frame) and focused(frame).get_name() == "Speed")
     speed = speed_of(slider)
     before = read_board(table)
