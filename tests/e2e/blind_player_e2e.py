@@ -218,6 +218,10 @@ def scenario(app, work):
     poll("OK to have the keyboard", lambda: (lambda n: n if n is not None and n.get_name() == "OK" else None)(focused(dialog)))
     key("Return")
     poll("the best-time dialog to close", lambda: find(app, role="dialog", name="Best Time") is None)
+    # The finished board and Start take no keys; the arrows reach no other control either.
+    focus_window("QUILMO")
+    key("Left", "Right", "Right")
+    check(speed_of(slider) == speed, "after the finish the arrows never change the speed")
 
     # Alt takes the keyboard to the menu bar; Escape gives it back.
     focus_window("QUILMO")
