@@ -20,10 +20,13 @@
 #include "runtime/text_util.h"
 #include "scores/day_time.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
@@ -77,6 +80,22 @@ SessionServices sessionServices(const AppServices& services) {
     session.timeFormat =
         services.timeFormat ? *services.timeFormat : longTimeFormatOf(QLocale::system());
     return session;
+}
+
+// A notice a screen reader speaks as it appears; it never shows on the screen.
+class NewsAccessible final : public QAccessibleWidget {
+public:
+    explicit NewsAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* newsInterfaceFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String("solverNews"))
+        return new NewsAccessible(static_cast<QWidget*>(object));
+    return nullptr;
 }
 
 // Watches the game's other windows, and the board and Start: a window that closes gives the
@@ -234,6 +253,17 @@ void MainWindow::createControls() {
     m_fileNameLabel =
         makeLabel(m_client, "titlel", QString(), {8, 552, 3, 15}, serifFont(13, true));
 
+    static const bool newsReadable = [] {
+        QAccessible::installFactory(newsInterfaceFor);
+        return true;
+    }();
+    (void)newsReadable;
+    for (QLabel*& news : m_solverNews) {
+        news = new QLabel(this);
+        news->setObjectName(QStringLiteral("solverNews"));
+        news->hide();
+    }
+
     m_playbackTimer = new QTimer(this);
     m_playbackTimer->setObjectName(QStringLiteral("mvtm"));
     m_playbackTimer->setInterval(1);
@@ -332,7 +362,13 @@ void MainWindow::connectHandlers() {
     on(m_newAction, &MainWindow::onNewTriggered);
     on(m_mixAgainAction, &MainWindow::onMixAgainTriggered);
     on(m_showImageAction, &MainWindow::onShowImageTriggered);
-    on(m_solveAction, &MainWindow::onSolveTriggered);
+    connect(m_solveAction, &QAction::triggered, this, [this] {
+        handle([this] {
+            const Controls before = m_session.controls();
+            onSolveTriggered();
+            tellSolverNews(before);
+        });
+    });
     on(m_showBestTimeAction, &MainWindow::onShowBestTimeTriggered);
     on(m_fileSourceAction, &MainWindow::onFileSourceTriggered);
     on(m_numbersSourceAction, &MainWindow::onNumbersSourceTriggered);
@@ -348,8 +384,13 @@ void MainWindow::connectHandlers() {
     connect(m_speedSlider, &QSlider::valueChanged, this,
             [this] { handle([this] { onSpeedChanged(); }); });
     connect(m_clockTimer, &QTimer::timeout, this, [this] { handle([this] { onClockTick(); }); });
-    connect(m_playbackTimer, &QTimer::timeout, this,
-            [this] { handle([this] { onPlaybackTick(); }); });
+    connect(m_playbackTimer, &QTimer::timeout, this, [this] {
+        handle([this] {
+            const Controls before = m_session.controls();
+            onPlaybackTick();
+            tellSolverNews(before);
+        });
+    });
     m_boardView->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers k, int x, int y) {
         handle([&] { onBoardPressed(b, k, x, y); });
     };
@@ -364,6 +405,26 @@ void MainWindow::connectHandlers() {
 
 void MainWindow::returnKeyboardFrom(QWidget* window) {
     if (window) window->installEventFilter(m_keyboardWatch);
+}
+
+void MainWindow::tellSolverNews(const Controls& before) {
+    const Controls after = m_session.controls();
+    const bool firstMove = after.solverLine == SolverLine::Progress && after.solverCount == 1 &&
+                           before.solverCount != 1;
+    const bool pausedOrGoingOn = before.solveCaption != after.solveCaption &&
+                                 after.solveCaption != SolveCaption::Solve &&
+                                 before.solveCaption != SolveCaption::Solve;
+    const bool ended = after.solverLine == SolverLine::Solved && before.solverLine != after.solverLine;
+    if (!firstMove && !pausedOrGoingOn && !ended) return;
+    QLabel* news = m_solverNews[m_nextNews];
+    m_nextNews = (m_nextNews + 1) % m_solverNews.size();
+    // The line as the screen shows it: the counter and the text beside it.
+    news->setText(m_solverText->accessibleName());
+    // A screen reader takes a second "shown" with no "hidden" between for the same news again.
+    QAccessibleEvent hidden(news, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hidden);
+    QAccessibleEvent shown(news, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 void MainWindow::landKeyboard() {

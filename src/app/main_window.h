@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -187,6 +188,9 @@ private:
     void connectHandlers();
     // Watches a window of the game beside this one: when it closes, the keyboard comes back here.
     void returnKeyboardFrom(QWidget* window);
+    // Has a screen reader say the solver's line when a solve shows its first move, pauses,
+    // goes on or ends; `before` are the controls from before the command.
+    void tellSolverNews(const Controls& before);
     // Every handler is entered through the error guard, so an error skips the rest of it and
     // shows the error box.
     template <typename Handler> void handle(Handler&& handler) {
@@ -284,6 +288,12 @@ private:
     QAction* m_aboutAction = nullptr;
     QAction* m_exitAction = nullptr;
     QObject* m_keyboardWatch = nullptr;
+    // Spoken by a screen reader as they appear: the solver's news, which the window shows in the
+    // solver's line without taking the keyboard from the board. A screen reader reads a notice's
+    // text when it gets to it, which may be moves later; so each piece of news has a notice of its
+    // own, taken in turn, that keeps its text until its turn comes again.
+    std::array<QLabel*, 4> m_solverNews{};
+    size_t m_nextNews = 0;
 };
 
 } // namespace quilmo

@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -239,6 +240,40 @@ TEST_F(MenuKeys, AfterAFinishNoArrowReachesTheSpeedBar) {
     EXPECT_TRUE(boardView(f)->hasFocus()) << "the board takes the keyboard back";
     pressKey(Qt::Key_Tab);
     EXPECT_TRUE(speedSlider(f)->hasFocus()) << "Tab still reaches the speed bar";
+}
+
+// A solve tells a screen reader its first move, where it paused and went on, and its end, in
+// the solver line's own words, each in a notice of its own that never shows on the screen.
+TEST_F(MenuKeys, TheSolverSaysItsStartPauseAndEnd) {
+    MainWindow& f = startShown();
+    f.setSlideTiming(1, 0);
+    f.mixTiles();
+    auto playUntil = [&](const std::function<bool()>& done) {
+        const QDeadlineTimer deadline(10000);
+        while (!done() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        return done();
+    };
+    action(f, "Solve")->trigger();
+    const int length = f.solver().solutionLength();
+    ASSERT_GT(length, 4);
+    EXPECT_TRUE(playUntil([&] { return f.session().controls().solverCount >= 3; }));
+    action(f, "Solve")->trigger(); // Pause
+    const int pausedAt = f.session().controls().solverCount;
+    ASSERT_EQ(f.solveState(), -1);
+    action(f, "Solve")->trigger(); // Continue
+    EXPECT_TRUE(playUntil([&] { return f.solveState() == 0; }));
+
+    QStringList news;
+    for (QLabel* notice : f.findChildren<QLabel*>("solverNews")) {
+        news << notice->text();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+        EXPECT_FALSE(notice->isVisible()) << "never on the screen";
+    }
+    const QString line = QStringLiteral("%1 out of %2 moves");
+    EXPECT_EQ(news, (QStringList{line.arg(1).arg(length), line.arg(pausedAt).arg(length),
+                                 line.arg(pausedAt).arg(length),
+                                 QStringLiteral("solved in %1 moves").arg(length)}));
 }
 
 // After a modal dialog, or when About, the best-time table or the Show Image window closes, the
