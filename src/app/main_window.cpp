@@ -85,7 +85,8 @@ SessionServices sessionServices(const AppServices& services) {
 // A notice a screen reader speaks as it appears; it never shows on the screen.
 class NewsAccessible final : public QAccessibleWidget {
 public:
-    explicit NewsAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+    explicit NewsAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
         return QAccessibleWidget::text(t);
@@ -111,9 +112,14 @@ protected:
         if (!widget) return false;
         if (widget->isWindow()) {
             // A minimised window is hidden by the window system: that is a break, not a close.
+            // The keyboard is taken back once the command that closed the window is over, so
+            // that a break it began is seen.
             if (event->type() == QEvent::Hide && !event->spontaneous())
-                m_window->takeKeyboardBack();
-        } else if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ShowToParent) {
+                QMetaObject::invokeMethod(
+                    m_window, [window = m_window] { window->takeKeyboardBack(); },
+                    Qt::QueuedConnection);
+        } else if (event->type() == QEvent::EnabledChange ||
+                   event->type() == QEvent::ShowToParent) {
             // Once the command has shown all its controls, so that the board, when it is back,
             // is the one to take it.
             if (widget->isEnabled())
@@ -414,7 +420,8 @@ void MainWindow::tellSolverNews(const Controls& before) {
     const bool pausedOrGoingOn = before.solveCaption != after.solveCaption &&
                                  after.solveCaption != SolveCaption::Solve &&
                                  before.solveCaption != SolveCaption::Solve;
-    const bool ended = after.solverLine == SolverLine::Solved && before.solverLine != after.solverLine;
+    const bool ended =
+        after.solverLine == SolverLine::Solved && before.solverLine != after.solverLine;
     if (!firstMove && !pausedOrGoingOn && !ended) return;
     QLabel* news = m_solverNews[m_nextNews];
     m_nextNews = (m_nextNews + 1) % m_solverNews.size();
@@ -428,7 +435,8 @@ void MainWindow::tellSolverNews(const Controls& before) {
 }
 
 void MainWindow::landKeyboard() {
-    for (QWidget* control : {static_cast<QWidget*>(m_boardView), static_cast<QWidget*>(m_startButton)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_boardView), static_cast<QWidget*>(m_startButton)})
         if (control->isEnabled() && control->isVisibleTo(this)) {
             control->setFocus(Qt::OtherFocusReason);
             return;

@@ -123,15 +123,27 @@ TEST_F(MenuKeys, AltLetterThenLetterChoosesTheItem) {
         std::function<bool(MainWindow&)> done;
     };
     const Case cases[] = {
-        {"Options, Grid asks for the lines and the columns", "o", "g", {},
+        {"Options, Grid asks for the lines and the columns",
+         "o",
+         "g",
+         {},
          [this](MainWindow&) { return dialogs.inputs.size() == 2; }},
-        {"Tools, Mix again mixes the board", "t", "m", {},
+        {"Tools, Mix again mixes the board",
+         "t",
+         "m",
+         {},
          [](MainWindow& f) { return !isSolved(f.board()); }},
         {"Options, Source, File looks for the picture file, which is not there", "o", "s", "f",
          [this](MainWindow&) { return dialogs.errors.size() == 1; }},
-        {"Tools, Show Best Time shows the table", "t", "b", {},
+        {"Tools, Show Best Time shows the table",
+         "t",
+         "b",
+         {},
          [this](MainWindow&) { return bestTimesDialog->isVisible(); }},
-        {"Help, About shows the box", "h", "a", {},
+        {"Help, About shows the box",
+         "h",
+         "a",
+         {},
          [this](MainWindow&) { return aboutBox->isVisible(); }},
     };
     for (const Case& c : cases) {
@@ -436,7 +448,8 @@ TEST(BestTimeTable, IsATableOfHeaderAndSlots) {
     EXPECT_EQ(grid->cellAt(3, 0), nullptr);
 
     std::vector<int> pressed;
-    QObject::connect(&form, &BestTimesDialog::rowClicked, [&](int slot) { pressed.push_back(slot); });
+    QObject::connect(&form, &BestTimesDialog::rowClicked,
+                     [&](int slot) { pressed.push_back(slot); });
     form.setEditLook(true);
     QAccessibleInterface* tiles = grid->cellAt(1, 0);
     EXPECT_EQ(tiles->role(), QAccessible::Button);
