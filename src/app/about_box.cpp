@@ -135,6 +135,7 @@ void AboutBox::centre() {
 void AboutBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
+        accept();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -25,7 +25,7 @@ public:
     void showCentred();
 
 protected:
-    // The box has no cancel button, so Escape must not close it.
+    // Escape closes the box as OK does.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -32,6 +32,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The table of the best-time dialog: it holds the header and the cells, draws nothing of its own,
+// and gives a screen reader a table of a header row and a row a slot.
+class BestTimesTable : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+};
+
 // The best-time dialog: the three best-time records in a table, and a warning line for the edit
 // look. It only shows what it is given and reports clicks; the main window owns the records and
 // decides what a click or a close does.
@@ -67,8 +75,14 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the view look as OK does; the edit look, whose OK the warning covers, keeps
+    // it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The table's rows as one text, which a screen reader reads with the dialog's title.
+    void describeTable();
+
     // Outer size and centring of the first showing.
     void placeAsDesigned();
 
@@ -79,6 +93,8 @@ private:
     QLabel* m_commentHeader = nullptr;
     QPushButton* m_okButton = nullptr;
     QLabel* m_warning = nullptr;
+    BestTimesTable* m_table = nullptr;
+    bool m_editLook = false;
 
     std::array<std::array<QLabel*, kColumns>, kSlots> m_cells{};
     std::array<TileCountLabel*, kSlots> m_tileCells{};

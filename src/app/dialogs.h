@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QEvent>
 #include <QString>
 
 class QWidget;
 
 namespace quilmo {
+
+// Sent to the window a modal dialog came from, as soon as the dialog has closed: some window
+// managers give the keyboard to no window then, so the window takes it back itself.
+QEvent::Type modalDialogClosedEvent();
 
 // Every modal dialog the game opens goes through here, so tests can answer them without a screen.
 class Dialogs {

@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 
+#include "app/about_box.h"
 #include "app/accessibility.h"
 #include "app/best_times_dialog.h"
 #include "app/board_widget.h"
@@ -19,9 +20,13 @@
 #include "runtime/text_util.h"
 #include "scores/day_time.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
@@ -77,6 +82,62 @@ SessionServices sessionServices(const AppServices& services) {
     return session;
 }
 
+// A notice a screen reader speaks as it appears; it never shows on the screen.
+class NewsAccessible final : public QAccessibleWidget {
+public:
+    explicit NewsAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* newsInterfaceFor(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLabel") && object->objectName() == QLatin1String("solverNews"))
+        return new NewsAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+// Watches the game's other windows, and the board and Start: a window that closes gives the
+// keyboard back to the main window, and a board or Start that can take the keyboard again takes
+// it from the window, which holds it only while neither can.
+class KeyboardWatch final : public QObject {
+public:
+    explicit KeyboardWatch(MainWindow* window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget) return false;
+        if (widget->isWindow()) {
+            // A minimised window is hidden by the window system: that is a break, not a close.
+            // The keyboard is taken back once the command that closed the window is over, so
+            // that a break it began is seen.
+            if (event->type() == QEvent::Hide && !event->spontaneous())
+                QMetaObject::invokeMethod(
+                    m_window, [window = m_window] { window->takeKeyboardBack(); },
+                    Qt::QueuedConnection);
+        } else if (event->type() == QEvent::EnabledChange ||
+                   event->type() == QEvent::ShowToParent) {
+            // Once the command has shown all its controls, so that the board, when it is back,
+            // is the one to take it.
+            if (widget->isEnabled())
+                QMetaObject::invokeMethod(
+                    m_window,
+                    [window = m_window] {
+                        QWidget* holder = window->focusWidget();
+                        if (!holder || holder == window) window->landKeyboard();
+                    },
+                    Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    MainWindow* m_window;
+};
+
 } // namespace
 
 MainWindow::MainWindow(const AppServices& services, QWidget* parent)
@@ -87,6 +148,9 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     createControls();
     createMenu();
     connectHandlers();
+    m_keyboardWatch = new KeyboardWatch(this);
+    m_boardView->installEventFilter(m_keyboardWatch);
+    m_startButton->installEventFilter(m_keyboardWatch);
     setClientSize(kDesignClientW, kDesignClientH);
     centreOnScreen();
     startGame();
@@ -101,11 +165,18 @@ void MainWindow::setBestTimesDialog(BestTimesDialog* form) {
     form->onClose = [this] {
         return guarded(m_dialogs, m_bestTimesDialog, [this] { onBestTimesDialogClosed(); });
     };
+    returnKeyboardFrom(form);
 }
 
 void MainWindow::setPictureWindow(PictureWindow* form) {
     m_pictureWindow = form;
     form->onClose = [this] { handle([this] { onPictureWindowClosed(); }); };
+    returnKeyboardFrom(form);
+}
+
+void MainWindow::setAboutBox(AboutBox* box) {
+    m_aboutBox = box;
+    returnKeyboardFrom(box);
 }
 
 void MainWindow::createControls() {
@@ -178,13 +249,26 @@ void MainWindow::createControls() {
     m_boardView->setAccessibleName(QStringLiteral("Board"));
     m_boardView->setToolTip(QStringLiteral("Click a tile next to the gap, or use the arrow keys"));
 
-    // The speed bar comes first in the tab order, then the Start button, then the board.
+    // The speed bar comes first in the tab order, then the Start button, then the board; but the
+    // board has the keyboard at start-up, so the arrows play and change the speed only once the
+    // player has chosen the speed bar.
     QWidget::setTabOrder(m_speedSlider, m_startButton);
     QWidget::setTabOrder(m_startButton, m_boardView);
-    m_speedSlider->setFocus();
+    m_boardView->setFocus();
 
     m_fileNameLabel =
         makeLabel(m_client, "titlel", QString(), {8, 552, 3, 15}, serifFont(13, true));
+
+    static const bool newsReadable = [] {
+        QAccessible::installFactory(newsInterfaceFor);
+        return true;
+    }();
+    (void)newsReadable;
+    for (QLabel*& news : m_solverNews) {
+        news = new QLabel(this);
+        news->setObjectName(QStringLiteral("solverNews"));
+        news->hide();
+    }
 
     m_playbackTimer = new QTimer(this);
     m_playbackTimer->setObjectName(QStringLiteral("mvtm"));
@@ -213,6 +297,8 @@ void MainWindow::createControls() {
 void MainWindow::createMenu() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menu"));
+    // Every caption carries an Alt+letter key, the letter underlined; the words stay the same.
+    // Solve's caption is the session's (Solve, Pause, Continue) and has none.
     // The menu bar keeps the desktop's menu font, like its drop-down menus, not the window's.
     bar->setFont(QApplication::font("QMenuBar"));
     auto item = [this](const char* name, const QString& text) {
@@ -220,51 +306,50 @@ void MainWindow::createMenu() {
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    m_newAction = item("new", QStringLiteral("New"));
+    m_newAction = item("new", QStringLiteral("&New"));
     bar->addAction(m_newAction);
 
-    m_toolsMenu = bar->addMenu(QStringLiteral("Tools"));
+    m_toolsMenu = bar->addMenu(QStringLiteral("&Tools"));
     m_toolsMenu->setObjectName(QStringLiteral("Tools1"));
-    m_mixAgainAction = item("Mix", QStringLiteral("Mix again"));
-    m_showImageAction = item("ShowImage", QStringLiteral("Show Image"));
+    m_mixAgainAction = item("Mix", QStringLiteral("&Mix again"));
+    m_showImageAction = item("ShowImage", QStringLiteral("Show &Image"));
     m_solveAction = item("Solve", caption::kSolve);
-    m_showBestTimeAction = item("ShowHighScores1", QStringLiteral("Show Best Time"));
+    m_showBestTimeAction = item("ShowHighScores1", QStringLiteral("Show &Best Time"));
     m_toolsMenu->addActions(
         {m_mixAgainAction, m_showImageAction, m_solveAction, m_showBestTimeAction});
 
-    m_optionsMenu = bar->addMenu(QStringLiteral("Options"));
+    m_optionsMenu = bar->addMenu(QStringLiteral("&Options"));
     m_optionsMenu->setObjectName(QStringLiteral("Options"));
-    m_sourceMenu = m_optionsMenu->addMenu(QStringLiteral("Source"));
+    m_sourceMenu = m_optionsMenu->addMenu(QStringLiteral("&Source"));
     m_sourceMenu->setObjectName(QStringLiteral("Image"));
-    m_fileSourceAction = item("fromFile", QStringLiteral("File"));
+    m_fileSourceAction = item("fromFile", QStringLiteral("&File"));
     m_fileSourceAction->setCheckable(true);
-    m_numbersSourceAction = item("Numbers", QStringLiteral("Numbers"));
+    m_numbersSourceAction = item("Numbers", QStringLiteral("&Numbers"));
     m_numbersSourceAction->setCheckable(true);
     m_sourceMenu->addActions({m_fileSourceAction, m_numbersSourceAction});
-    m_imageFileAction = item("ImageFile", QStringLiteral("Image's File"));
-    m_gridAction = item("Grid", QStringLiteral("Grid"));
-    m_bestTimeSettingsAction = item("HighScores1", QStringLiteral("Best Time"));
+    m_imageFileAction = item("ImageFile", QStringLiteral("Image's &File"));
+    m_gridAction = item("Grid", QStringLiteral("&Grid"));
+    m_bestTimeSettingsAction = item("HighScores1", QStringLiteral("&Best Time"));
     m_optionsMenu->addActions({m_imageFileAction, m_gridAction, m_bestTimeSettingsAction});
 
-    m_helpMenu = bar->addMenu(QStringLiteral("Help"));
+    m_helpMenu = bar->addMenu(QStringLiteral("&Help"));
     m_helpMenu->setObjectName(QStringLiteral("Hint1"));
-    m_howToPlayAction = item("HowToPlay", QStringLiteral("How to Play"));
+    m_howToPlayAction = item("HowToPlay", QStringLiteral("How to &Play"));
     m_howToPlayAction->setShortcut(QKeySequence::HelpContents);
-    m_aboutAction = item("About", QStringLiteral("About"));
+    m_aboutAction = item("About", QStringLiteral("&About"));
     m_helpMenu->addActions({m_howToPlayAction, m_aboutAction});
 
-    m_exitAction = item("Exit", QStringLiteral("Exit"));
+    m_exitAction = item("Exit", QStringLiteral("E&xit"));
     // The usual desktop keys for a new game and for leaving.
     m_newAction->setShortcut(QKeySequence::New);
     m_exitAction->setShortcut(QKeySequence::Quit);
     bar->addAction(m_exitAction);
-    // F10 opens the menus from the keyboard, as on the desktop.
+    // F10 takes the keyboard to the menu bar, as on the desktop.
     auto* menuKey = new QAction(this);
     menuKey->setObjectName(QStringLiteral("menuKey"));
     menuKey->setShortcut(Qt::Key_F10);
     addAction(menuKey);
-    connect(menuKey, &QAction::triggered, bar,
-            [bar, tools = m_toolsMenu] { bar->setActiveAction(tools->menuAction()); });
+    connect(menuKey, &QAction::triggered, this, &MainWindow::openMenuBarFromKeyboard);
 
     // Qt moves a tick item's tick as it is clicked: that is undone at once, as the tick is the
     // session's to set.
@@ -283,7 +368,13 @@ void MainWindow::connectHandlers() {
     on(m_newAction, &MainWindow::onNewTriggered);
     on(m_mixAgainAction, &MainWindow::onMixAgainTriggered);
     on(m_showImageAction, &MainWindow::onShowImageTriggered);
-    on(m_solveAction, &MainWindow::onSolveTriggered);
+    connect(m_solveAction, &QAction::triggered, this, [this] {
+        handle([this] {
+            const Controls before = m_session.controls();
+            onSolveTriggered();
+            tellSolverNews(before);
+        });
+    });
     on(m_showBestTimeAction, &MainWindow::onShowBestTimeTriggered);
     on(m_fileSourceAction, &MainWindow::onFileSourceTriggered);
     on(m_numbersSourceAction, &MainWindow::onNumbersSourceTriggered);
@@ -299,8 +390,13 @@ void MainWindow::connectHandlers() {
     connect(m_speedSlider, &QSlider::valueChanged, this,
             [this] { handle([this] { onSpeedChanged(); }); });
     connect(m_clockTimer, &QTimer::timeout, this, [this] { handle([this] { onClockTick(); }); });
-    connect(m_playbackTimer, &QTimer::timeout, this,
-            [this] { handle([this] { onPlaybackTick(); }); });
+    connect(m_playbackTimer, &QTimer::timeout, this, [this] {
+        handle([this] {
+            const Controls before = m_session.controls();
+            onPlaybackTick();
+            tellSolverNews(before);
+        });
+    });
     m_boardView->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers k, int x, int y) {
         handle([&] { onBoardPressed(b, k, x, y); });
     };
@@ -310,6 +406,83 @@ void MainWindow::connectHandlers() {
     m_boardView->onArrow = [this](Arrow arrow) { handle([&] { onArrowKey(arrow); }); };
     m_boardView->onPress = [this](Cell cell) { handle([&] { playerMove(cell); }); };
     m_boardView->shownControls = [this] { return m_session.controls(); };
+}
+
+// ---- Where the keyboard goes ----
+
+void MainWindow::returnKeyboardFrom(QWidget* window) {
+    if (window) window->installEventFilter(m_keyboardWatch);
+}
+
+void MainWindow::tellSolverNews(const Controls& before) {
+    const Controls after = m_session.controls();
+    const bool firstMove = after.solverLine == SolverLine::Progress && after.solverCount == 1 &&
+                           before.solverCount != 1;
+    const bool pausedOrGoingOn = before.solveCaption != after.solveCaption &&
+                                 after.solveCaption != SolveCaption::Solve &&
+                                 before.solveCaption != SolveCaption::Solve;
+    const bool ended =
+        after.solverLine == SolverLine::Solved && before.solverLine != after.solverLine;
+    if (!firstMove && !pausedOrGoingOn && !ended) return;
+    QLabel* news = m_solverNews[m_nextNews];
+    m_nextNews = (m_nextNews + 1) % m_solverNews.size();
+    // The line as the screen shows it: the counter and the text beside it.
+    news->setText(m_solverText->accessibleName());
+    // A screen reader takes a second "shown" with no "hidden" between for the same news again.
+    QAccessibleEvent hidden(news, QAccessible::ObjectHide);
+    QAccessible::updateAccessibility(&hidden);
+    QAccessibleEvent shown(news, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+void MainWindow::landKeyboard() {
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_boardView), static_cast<QWidget*>(m_startButton)})
+        if (control->isEnabled() && control->isVisibleTo(this)) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::takeKeyboardBack() {
+    if (m_exiting || m_onBreak || !isVisible() || isMinimized()) return;
+    // The next dialog of the same command has it already.
+    if (QApplication::activeModalWidget()) return;
+    activateWindow();
+    QWidget* holder = focusWidget();
+    const bool onMenuBarAlone = holder == menuBar() && !QApplication::activePopupWidget();
+    if (!holder || !holder->isEnabled() || !holder->isVisibleTo(this) || onMenuBarAlone)
+        landKeyboard();
+}
+
+void MainWindow::openMenuBarFromKeyboard() {
+    // Qt offers no call for the menu bar's keyboard mode; it starts on a tap of Alt, which the
+    // menu bar reads from the window's events: so F10 is told to it as that tap. The bar then
+    // takes the keyboard on its first item, its arrows wrap round it, and Escape gives the
+    // keyboard back to the control that had it.
+    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(menuBar(), &altUp);
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == modalDialogClosedEvent()) {
+        takeKeyboardBack();
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool MainWindow::focusNextPrevChild(bool next) {
+    QWidget* holder = QApplication::focusWidget();
+    if (holder && holder != this && holder->window() == this &&
+        (!holder->isEnabled() || !holder->isVisibleTo(this))) {
+        landKeyboard();
+        return true;
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 } // namespace quilmo

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -65,7 +66,7 @@ public:
 
     // The windows created after this one; the main window opens and closes them.
     void setPictureWindow(PictureWindow* window);
-    void setAboutBox(AboutBox* box) { m_aboutBox = box; }
+    void setAboutBox(AboutBox* box);
     void setBestTimesDialog(BestTimesDialog* dialog);
 
     // Client area: the part below the menu bar.
@@ -156,7 +157,22 @@ public:
     // A break by Start minimised the program and it has not come back yet.
     bool isOnBreak() const { return m_onBreak; }
 
+    // Gives the keyboard to the board, or to Start when the board takes no moves; when neither
+    // can take it (the finished look), the window itself holds it, so that no arrow reaches the
+    // speed bar the player did not choose.
+    void landKeyboard();
+    // Takes the keyboard back after a dialog or another window of the game closed: the window is
+    // made the active one again, and a keyboard left on no control, or on the menu bar with no
+    // menu open, lands as landKeyboard says.
+    void takeKeyboardBack();
+    // F10: the menu bar takes the keyboard on its first item, exactly as after a tap of Alt.
+    void openMenuBarFromKeyboard();
+
 protected:
+    bool event(QEvent* event) override;
+    // A control that had the keyboard and is disabled or hidden hands it on as landKeyboard
+    // says, never along the Tab chain to the speed bar.
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -170,6 +186,11 @@ private:
     void createControls();
     void createMenu();
     void connectHandlers();
+    // Watches a window of the game beside this one: when it closes, the keyboard comes back here.
+    void returnKeyboardFrom(QWidget* window);
+    // Has a screen reader say the solver's line when a solve shows its first move, pauses,
+    // goes on or ends; `before` are the controls from before the command.
+    void tellSolverNews(const Controls& before);
     // Every handler is entered through the error guard, so an error skips the rest of it and
     // shows the error box.
     template <typename Handler> void handle(Handler&& handler) {
@@ -267,6 +288,13 @@ private:
     QAction* m_howToPlayAction = nullptr;
     QAction* m_aboutAction = nullptr;
     QAction* m_exitAction = nullptr;
+    QObject* m_keyboardWatch = nullptr;
+    // Spoken by a screen reader as they appear: the solver's news, which the window shows in the
+    // solver's line without taking the keyboard from the board. A screen reader reads a notice's
+    // text when it gets to it, which may be moves later; so each piece of news has a notice of its
+    // own, taken in turn, that keeps its text until its turn comes again.
+    std::array<QLabel*, 4> m_solverNews{};
+    size_t m_nextNews = 0;
 };
 
 } // namespace quilmo

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
@@ -167,15 +168,18 @@ TEST_F(Accessibility, TileCountCellsTakeTheKeyboardInTheEditLook) {
     EXPECT_EQ(accessible(form.cell(2, 1))->role(), QAccessible::StaticText);
 }
 
+// F10 takes the keyboard to the menu bar on its first item, New, with no menu open yet.
 TEST_F(Accessibility, F10OpensTheMenus) {
     MainWindow& f = startNumbers(3, 3);
     auto* key = f.findChild<QAction*>("menuKey");
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->shortcut(), QKeySequence(Qt::Key_F10));
     f.show();
+    QApplication::setActiveWindow(&f);
     key->trigger();
-    EXPECT_TRUE(menu(f, "Tools1")->isVisible());
-    menu(f, "Tools1")->close();
+    EXPECT_TRUE(f.menuBar()->hasFocus());
+    EXPECT_EQ(f.menuBar()->activeAction(), action(f, "new"));
+    EXPECT_FALSE(menu(f, "Tools1")->isVisible());
     f.hide();
 }
 

@@ -230,13 +230,16 @@ TEST(AboutBox, IconIsAFiveByFiveGridOfThreeColoursWithTheCornerMissing) {
     EXPECT_EQ(used.size(), 3u);
 }
 
-TEST(AboutBox, EscapeDoesNotCloseButEnterAndOkDo) {
+TEST(AboutBox, EscapeEnterAndOkClose) {
     AboutBox box;
     box.showCentred();
     ASSERT_TRUE(box.isVisible());
     pressKey(&box, Qt::Key_Escape);
-    EXPECT_TRUE(box.isVisible()) << "no cancel button, so Escape must not close";
+    EXPECT_FALSE(box.isVisible()) << "Escape closes the box as OK does";
+    EXPECT_EQ(box.result(), QDialog::Accepted);
 
+    box.showCentred();
+    ASSERT_TRUE(box.isVisible());
     pressKey(&box, Qt::Key_Return);
     EXPECT_FALSE(box.isVisible()) << "Enter presses the default button";
 

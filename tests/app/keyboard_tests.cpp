@@ -238,13 +238,13 @@ TEST_F(Keyboard, AFinishingKeyRunsTheWholeFinishAndThenKeysDoNothing) {
 TEST_F(Keyboard, TheFocusAndWhoseArrowsTheyAre) {
     MainWindow& f = startGame(3, 3);
     activate(f);
-    EXPECT_EQ(f.focusWidget(), speedSlider(f)) << "the speed bar has the keyboard at start-up";
+    EXPECT_EQ(f.focusWidget(), boardView(f)) << "the board has the keyboard at start-up";
     std::vector<QWidget*> stops;
     for (int i = 0; i < 3; ++i) {
         sendKey(QApplication::focusWidget(), Qt::Key_Tab);
         stops.push_back(QApplication::focusWidget());
     }
-    EXPECT_EQ(stops, (std::vector<QWidget*>{startButton(f), boardView(f), speedSlider(f)}));
+    EXPECT_EQ(stops, (std::vector<QWidget*>{speedSlider(f), startButton(f), boardView(f)}));
 
     placeGap(f, {2, 2});
     const Board before = f.board();
@@ -278,7 +278,7 @@ TEST_F(Keyboard, HowToPlayOpensOnF1AndClosesWithEscape) {
     MainWindow& f = startGame(3, 3);
     EXPECT_EQ(menu(f, "Hint1")->actions().indexOf(action(f, "HowToPlay")),
               menu(f, "Hint1")->actions().indexOf(action(f, "About")) - 1);
-    EXPECT_EQ(action(f, "HowToPlay")->text(), "How to Play");
+    EXPECT_EQ(QString(action(f, "HowToPlay")->text()).remove(QLatin1Char('&')), "How to Play");
     EXPECT_EQ(action(f, "HowToPlay")->shortcut(), QKeySequence(Qt::Key_F1));
     activate(f);
     action(f, "HowToPlay")->trigger();

@@ -88,15 +88,15 @@ TEST_F(StartUp, NumbersGameShowsEveryControlAsDesigned) {
     EXPECT_EQ(clockTimer(f)->interval(), 1000);
     EXPECT_FALSE(clockTimer(f)->isActive());
 
-    // The menu tree: captions and names.
+    // The menu tree: captions as shown (the mnemonic's marker is no part of the words) and names.
     QStringList bar;
     for (QAction* a : f.menuBar()->actions())
-        bar << a->text();
+        bar << QString(a->text()).remove(QLatin1Char('&'));
     EXPECT_EQ(bar, (QStringList{"New", "Tools", "Options", "Help", "Exit"}));
     auto captions = [](QMenu* m) {
         QStringList l;
         for (QAction* a : m->actions())
-            l << a->text();
+            l << QString(a->text()).remove(QLatin1Char('&'));
         return l;
     };
     EXPECT_EQ(captions(menu(f, "Tools1")),

@@ -110,13 +110,15 @@ def scenario(app):
     press(poll("No", lambda: find(confirm, role="push button", name="No")))
     poll("the confirmation to close", lambda: not any(
         n.get_name() == "Confirm" and showing(n) for n in walk(app)))
-    key("Escape")  # no effect: the dialog has no cancel button
+    key("Escape")  # no effect in the edit look: the warning covers OK
     press(find(dialog, role="push button", name="OK", only_showing=False))
     poll("the best-time dialog to close", lambda: find(app, role="dialog", name="Best Time") is None)
 
-    # F10 opens the menus from the keyboard.
+    # F10 takes the keyboard to the menu bar on its first item; Right and Down open Tools.
     subprocess.run(["xdotool", "search", "--name", "^QUILMO$", "windowfocus", "--sync"], check=False)
     key("F10")
+    poll("the menu bar to have the keyboard", lambda: (lambda n: n if n is not None and n.get_role_name() == "menu bar" else None)(focused(frame)))
+    key("Right", "Down")
     poll("the Tools menu", lambda: any(
         n.get_role_name() == "popup menu" and showing(n) and
         any(c.get_name() == "Mix again" for c in children(n)) for n in walk(app)))

@@ -140,7 +140,10 @@ def scenario(app, work):
     table = poll("the board", lambda: find(frame, role="table"))
     check(table.get_table_iface().get_n_rows() == 3, "a board of 3 rows")
 
-    # The speed bar has the keyboard at start-up and keeps its own arrows.
+    # The board has the keyboard at start-up; Tab goes round to the speed bar, which keeps its own
+    # arrows.
+    poll("the board to have the keyboard at start-up", lambda: has_state(table, Atspi.StateType.FOCUSED))
+    key("Tab")
     poll("the speed bar to have the keyboard", lambda: focused(frame) and focused(frame).get_name() == "Speed")
     speed = speed_of(slider)
     before = read_board(table)
@@ -215,6 +218,10 @@ def scenario(app, work):
     poll("OK to have the keyboard", lambda: (lambda n: n if n is not None and n.get_name() == "OK" else None)(focused(dialog)))
     key("Return")
     poll("the best-time dialog to close", lambda: find(app, role="dialog", name="Best Time") is None)
+    # The finished board and Start take no keys; the arrows reach no other control either.
+    focus_window("QUILMO")
+    key("Left", "Right", "Right")
+    check(speed_of(slider) == speed, "after the finish the arrows never change the speed")
 
     # Alt takes the keyboard to the menu bar; Escape gives it back.
     focus_window("QUILMO")
