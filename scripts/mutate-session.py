@@ -2,11 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plants faults in the game session, one at a time, and checks that the tests catch each.
 
-Each mutant removes or flips one control-state line or one command's effect in src/game. For each,
-the script rebuilds, runs the unit and window tests (not the soak) and counts the mutant caught
-when a test fails. The source is put back after every mutant, also when the script is stopped.
+Each mutant removes or flips one control-state line or one command's effect in src/game, swaps
+two places in the order of a command's steps, or plants a fault the window and the frame wait once
+let through (the move report's directions, bringing a hand-minimised game to the front, a frame
+wait sleeping on the wall clock). For each, the script rebuilds, runs the unit and window tests
+(not the soak) and counts the mutant caught when a test fails. The source is put back after every
+mutant, also when the script is stopped.
 
-    python3 scripts/mutate-session.py [BUILD_DIR]      (default: build-mutants, made when missing)
+    python3 scripts/mutate-session.py [--only WORD] [BUILD_DIR]
+        (BUILD_DIR defaults to build-mutants, made when missing; --only runs the mutants whose
+        description holds WORD, such as "order")
 
 Exit status 0 when every mutant was caught, 1 when one survived, 2 when a mutant no longer
 matches the source (the table needs updating).
@@ -20,6 +25,14 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTROLS = "src/game/controls.cpp"
 SESSION = ("src/game/game_session.cpp", "src/game/game_play.cpp")
+EFFECTS = "src/game/effects.h"
+EFFECTS_CODE = "src/game/effects.cpp"
+
+
+def swapped(first, second):
+    """The two adjacent places of the step order, and the same two swapped."""
+    return (f"    Step::{first},\n    Step::{second},\n", f"    Step::{second},\n    Step::{first},\n")
+
 
 # (file or files, exact text, replacement, what the fault is). The text must occur exactly once in
 # the files named.
@@ -60,43 +73,43 @@ MUTANTS = [
      "the speed bar ignores the settings"),
     (SESSION, "        m_clock.takeBreak();\n", "",
      "Start during a game does not stop the clock"),
-    (SESSION, "        effects.takeBreak = true;\n", "",
+    (SESSION, "        effects.add(Step::TakeBreak);\n", "",
      "Start during a game does not minimise the program"),
-    (SESSION, "    effects.focusBoard = true;\n", "", "a new game leaves the focus where it was"),
+    (SESSION, "    effects.add(Step::FocusBoard);\n", "", "a new game leaves the focus where it was"),
     (SESSION, "    m_phase = GamePhase::Finished;\n", "", "a finished game stays playable"),
-    (SESSION, "    effects.showBestTimes = false;\n    return effects;\n}\n\n// ---- The solve",
-     "    effects.showBestTimes = m_editBest;\n    return effects;\n}\n\n// ---- The solve",
+    (SESSION, "    effects.showBestTimes(false);\n    return effects;\n}\n\n// ---- The solve",
+     "    effects.showBestTimes(m_editBest);\n    return effects;\n}\n\n// ---- The solve",
      "a new best opens the dialog in the edit look after Options > Best Time"),
-    (SESSION, "        effects.askBestTimeRecord = true;\n", "",
+    (SESSION, "        effects.add(Step::AskBestTimeRecord);\n", "",
      "a new best time is never asked for"),
     (SESSION, "    // Every press ends a timed game without a result.\n    m_clock.stop();\n",
      "", "Solve leaves the timed game running"),
     (SESSION, "    if (m_playback.state() != Playback::State::Playing) return effects;\n", "",
      "a held solve goes on playing at each tick"),
     (SESSION, "    m_solvedBySolver = true;\n", "", "the solve's end leaves no line"),
-    (SESSION, "        m_imageName = m_undo.imageName;\n", "",
+    (SESSION, "        m_imageName = m_rollback.imageName;\n", "",
      "a failed Image's File keeps the broken name"),
-    (SESSION, "        m_board.rows = m_undo.rows;\n", "", "a failed Grid keeps the new rows"),
+    (SESSION, "        m_board.rows = m_rollback.rows;\n", "", "a failed Grid keeps the new rows"),
     (SESSION, "        m_pictureFromFile = m_fileSource;\n", "",
      "a new source leaves the file's controls as they were"),
     (SESSION, "        updateBestTimeBadge();\n        break;", "        break;",
      "Grid leaves the badge as it was"),
     (SESSION, "    m_startCaption = StartCaption::Start;\n}\n\nEffects GameSession::newGame",
      "}\n\nEffects GameSession::newGame", "a fresh game keeps the clock caption"),
-    (SESSION, "    effects.closePictureWindow = std::exchange(m_imageShown, false);\n    return "
-     "effects;\n}\n\nEffects GameSession::mixAgain",
+    (SESSION, "    if (std::exchange(m_imageShown, false)) effects.add(Step::ClosePictureWindow);\n"
+     "    return effects;\n}\n\nEffects GameSession::mixAgain",
      "    return effects;\n}\n\nEffects GameSession::mixAgain",
      "New leaves the picture window open"),
     (SESSION, "    m_fileSource = file;\n", "    m_fileSource = !file;\n",
      "Source ticks the other source"),
     (SESSION, "    m_clock.stop();\n    m_startCaption = StartCaption::Start;\n    Effects effects;\n"
-     "    effects.redrawBoard = true;",
+     "    effects.add(Step::RedrawBoard);",
      "    m_startCaption = StartCaption::Start;\n    Effects effects;\n"
-     "    effects.redrawBoard = true;", "Mix again leaves the timed game running"),
-    (SESSION, "    effects.redrawBoard = true;\n    return effects;\n}\n\n// A picture",
+     "    effects.add(Step::RedrawBoard);", "Mix again leaves the timed game running"),
+    (SESSION, "    effects.add(Step::RedrawBoard);\n    return effects;\n}\n\n// A picture",
      "    return effects;\n}\n\n// A picture", "Mix again does not redraw the board"),
     (SESSION, "!controls().boardEnabled || ", "", "the finished look takes a move"),
-    (SESSION, "    effects.saveBestTimes = true;\n    return effects;\n}\n\nvoid "
+    (SESSION, "    effects.add(Step::SaveBestTimes);\n    return effects;\n}\n\nvoid "
      "GameSession::updateBestTimeBadge",
      "    return effects;\n}\n\nvoid GameSession::updateBestTimeBadge",
      "closing the best-time dialog saves nothing"),
@@ -106,9 +119,34 @@ MUTANTS = [
      "a row of the view look changes a slot"),
     (SESSION, "    if (m_restoreBound) m_clock.endBreak();\n", "",
      "the game never comes back from its break"),
+    # The order of a command's steps.
+    (EFFECTS, *swapped("FinishMessage", "AskBestTimeRecord"),
+     "order: the name is asked for before the congratulation"),
+    (EFFECTS, *swapped("AskBestTimeRecord", "SaveBestTimes"),
+     "order: the best times are saved before the new name is in"),
+    (EFFECTS, *swapped("SaveBestTimes", "ShowBestTimes"),
+     "order: the table shows before the save"),
+    (EFFECTS, *swapped("FinishedLook", "ShowControls"),
+     "order: the controls show before the finished look is drawn"),
+    (EFFECTS, *swapped("ClosePictureWindow", "BuildPicture"),
+     "order: the new picture is built while the old picture window is open"),
+    (EFFECTS, "    Step::ShowControls,\n    Step::ReportBoardChanged,\n    Step::FocusBoard,\n"
+     "    Step::TakeBreak,\n",
+     "    Step::ReportBoardChanged,\n    Step::FocusBoard,\n    Step::TakeBreak,\n"
+     "    Step::ShowControls,\n", "order: the controls show only after the focus and the break"),
+    (EFFECTS_CODE, "[place](Step s) { return placeOf(s) > place; }", "[](Step) { return false; }",
+     "order: steps kept in the order the command adds them"),
+    # Faults the tests once let through.
+    ("src/app/board_accessible.cpp",
+     "    if (to.col < from.col) return \"left\";\n    if (to.col > from.col) return \"right\";",
+     "    if (to.col < from.col) return \"right\";\n    if (to.col > from.col) return \"left\";",
+     "the move report says left for right"),
+    ("src/runtime/frame_wait.cpp", "return sleep(CLOCK_MONOTONIC,", "return sleep(CLOCK_REALTIME,",
+     "the frame wait sleeps on the wall clock and so spins"),
 ]
 
-TESTS = ["tests/game/game_tests", "tests/app/app_tests", "tests/faults/fault_tests"]
+TESTS = ["tests/game/game_tests", "tests/app/app_tests", "tests/faults/fault_tests",
+         "tests/runtime/runtime_tests"]
 
 
 def run(cmd, **kwargs):
@@ -116,7 +154,11 @@ def run(cmd, **kwargs):
 
 
 def main():
-    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-mutants"))
+    args = sys.argv[1:]
+    only = None
+    if args[:1] == ["--only"] and len(args) >= 2:
+        only, args = args[1], args[2:]
+    build = os.path.abspath(args[0] if args else os.path.join(ROOT, "build-mutants"))
     if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
         run(["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
              "-DQUILMO_BUILD_BENCHMARKS=OFF"], check=True, stdout=subprocess.DEVNULL)
@@ -140,7 +182,11 @@ def main():
 
     print("unmutated source:", "tests pass" if build_and_test() is None else "TESTS FAIL")
     survivors = 0
+    tried = 0
     for number, (path, text, replacement, fault) in enumerate(MUTANTS, 1):
+        if only and only not in fault:
+            continue
+        tried += 1
         paths = [path] if isinstance(path, str) else list(path)
         found = []
         for candidate in paths:
@@ -166,7 +212,7 @@ def main():
             verdict = "SURVIVED"
         print(f"{number:2}. {fault}: {verdict} ({time.monotonic() - started:.0f} s)", flush=True)
     build_and_test()
-    print(f"{len(MUTANTS) - survivors} of {len(MUTANTS)} mutants caught")
+    print(f"{tried - survivors} of {tried} mutants caught")
     return 1 if survivors else 0
 
 

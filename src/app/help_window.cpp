@@ -16,6 +16,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     m_text->setObjectName(QStringLiteral("helpText"));
     m_text->setAccessibleName(QStringLiteral("How to Play"));
     m_text->setOpenLinks(false);
+    // A caret in the text: the arrow keys move it and a screen reader reads the line it is on.
+    m_text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     layout->addWidget(m_text);
     m_closeButton = new QPushButton(QStringLiteral("Close"), this);
     m_closeButton->setObjectName(QStringLiteral("closeB"));
@@ -71,7 +73,10 @@ QString HelpWindow::helpHtml(const QString& folder) {
                "back to the gap. Its cell has a frame round it only while you walk it.</li>"
                "<li>F10 or Alt opens the menu bar on its first menu; Left and Right go round the "
                "menu bar; Alt with a menu's underlined letter opens that menu. Escape closes "
-               "About and the table of best times.</li></ul>"
+               "About and the table of best times.</li>"
+               "<li>In this window the arrow keys move a caret through the text, so the screen "
+               "reader's own keys read it line by line, word by word or letter by letter.</li>"
+               "</ul>"
                "<h3>The clock</h3>"
                "<p><b>Start</b> mixes the board and starts a timed game; the board then has the "
                "keyboard. The clock runs on the Start button, in minutes and seconds. Press "

@@ -232,7 +232,10 @@ TEST_F(CommandEffects, EachControlReachesItsCommand) {
         return true;
     };
     auto actionText = [](MainWindow& f, const char* name) {
-        return f.findChild<QAction*>(QString::fromLatin1(name))->text().toStdString();
+        return f.findChild<QAction*>(QString::fromLatin1(name))
+            ->text()
+            .remove(QLatin1Char('&'))
+            .toStdString();
     };
     auto startSolve = [&](MainWindow& f) {
         f.onMixAgainTriggered();

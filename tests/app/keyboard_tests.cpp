@@ -294,6 +294,11 @@ TEST_F(Keyboard, HowToPlayOpensOnF1AndClosesWithEscape) {
         EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
     EXPECT_TRUE(text.contains(QDir::currentPath())) << "where the player's files are";
     EXPECT_TRUE(control<QTextBrowser>(*help, "helpText")->isReadOnly());
+    // A caret the arrow keys move, for a screen reader to read the text line by line.
+    auto* browser = control<QTextBrowser>(*help, "helpText");
+    const int caretBefore = browser->textCursor().position();
+    sendKey(browser, Qt::Key_Down);
+    EXPECT_GT(browser->textCursor().position(), caretBefore) << "Down moves the caret a line";
     sendKey(control<QTextBrowser>(*help, "helpText"), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
     action(f, "HowToPlay")->trigger();

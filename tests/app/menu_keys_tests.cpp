@@ -8,6 +8,7 @@
 #include "app/about_box.h"
 #include "app/best_times_dialog.h"
 #include "app/board_widget.h"
+#include "app/captions.h"
 #include "app/help_window.h"
 #include "app/picture_window.h"
 
@@ -79,8 +80,8 @@ protected:
 };
 
 // Every caption of the menu bar and its menus has its own Alt+letter key within its menu, and
-// a screen reader reads the caption without the key's marker. Solve's caption is the session's
-// and changes during a solve: it alone has none.
+// a screen reader reads the caption without the key's marker. Solve's caption changes during a
+// solve: each of its three captions has a letter of its own in the Tools menu.
 TEST_F(MenuKeys, EveryCaptionHasItsOwnLetter) {
     MainWindow& f = startShown();
     const std::vector<std::pair<const char*, QList<QAction*>>> menus = {
@@ -94,17 +95,20 @@ TEST_F(MenuKeys, EveryCaptionHasItsOwnLetter) {
         std::set<int> letters;
         for (QAction* a : actions) {
             const QKeySequence key = QKeySequence::mnemonic(a->text());
-            if (a == action(f, "Solve")) {
-                EXPECT_TRUE(key.isEmpty()) << "Solve has no key: its caption changes";
-                continue;
-            }
             ASSERT_FALSE(key.isEmpty()) << where << ": " << shownCaption(a).toStdString();
             EXPECT_TRUE(letters.insert(key[0].key()).second)
                 << where << ": the letter of " << shownCaption(a).toStdString() << " is taken";
             ++keyed;
         }
     }
-    EXPECT_EQ(keyed, 5 + 3 + 4 + 2 + 2);
+    EXPECT_EQ(keyed, 5 + 4 + 4 + 2 + 2);
+    // Pause and Continue take the place of Solve's letter without meeting another item's.
+    std::set<int> tools;
+    for (QAction* a : menu(f, "Tools1")->actions())
+        if (a != action(f, "Solve")) tools.insert(QKeySequence::mnemonic(a->text())[0].key());
+    for (const QString& caption : {caption::kPause, caption::kContinue})
+        EXPECT_EQ(tools.count(QKeySequence::mnemonic(caption)[0].key()), 0u)
+            << caption.toStdString();
 
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.menuBar());
     ASSERT_NE(bar, nullptr);

@@ -44,7 +44,7 @@ TEST_F(SolvePlaybackWindow, PlaysTheCompactedPlanMoveByMove) {
     f.onSolveTriggered();
     EXPECT_EQ(f.solver().plannedCount(), 10);
     EXPECT_EQ(label(f, "soltL")->text(), " out of 8 moves");
-    EXPECT_EQ(action(f, "Solve")->text(), "Pause");
+    EXPECT_EQ(action(f, "Solve")->text().remove(QLatin1Char('&')), "Pause");
     EXPECT_EQ(f.solveState(), 1);
     EXPECT_TRUE(playbackTimer(f)->isActive());
     EXPECT_FALSE(action(f, "Mix")->isEnabled());
@@ -67,7 +67,7 @@ TEST_F(SolvePlaybackWindow, PlaysTheCompactedPlanMoveByMove) {
     EXPECT_EQ(label(f, "soltL")->text(), "solved in 8 moves");
     EXPECT_TRUE(label(f, "solcL")->text().isEmpty());
     EXPECT_EQ(f.solveState(), 0);
-    EXPECT_EQ(action(f, "Solve")->text(), "Solve");
+    EXPECT_EQ(action(f, "Solve")->text().remove(QLatin1Char('&')), "Solve");
     EXPECT_FALSE(action(f, "Solve")->isEnabled());
     EXPECT_FALSE(playbackTimer(f)->isActive());
     EXPECT_FALSE(boardView(f)->isEnabled()) << "finished look";
@@ -91,7 +91,7 @@ TEST_F(SolvePlaybackWindow, PauseKeepsThePlaceAndContinueGoesOn) {
     ASSERT_TRUE(playbackTimer(f)->isActive());
     action(f, "Solve")->trigger();
     EXPECT_EQ(f.solveState(), -1);
-    EXPECT_EQ(action(f, "Solve")->text(), "Continue");
+    EXPECT_EQ(action(f, "Solve")->text().remove(QLatin1Char('&')), "Continue");
     EXPECT_FALSE(playbackTimer(f)->isActive());
     EXPECT_EQ(label(f, "solcL")->text(), "17");
     const Board paused = f.board();
@@ -106,7 +106,7 @@ TEST_F(SolvePlaybackWindow, PauseKeepsThePlaceAndContinueGoesOn) {
 
     action(f, "Solve")->trigger();
     EXPECT_EQ(f.solveState(), 1);
-    EXPECT_EQ(action(f, "Solve")->text(), "Pause");
+    EXPECT_EQ(action(f, "Solve")->text().remove(QLatin1Char('&')), "Pause");
     EXPECT_TRUE(playbackTimer(f)->isActive());
     playbackTimer(f)->stop();
     const Cell from18 = f.solver().moveFrom(18);
@@ -138,7 +138,7 @@ TEST_F(SolvePlaybackWindow, NewWhilePausedStopsTheSolve) {
     f.onNewTriggered();
     EXPECT_EQ(f.solveState(), 0);
     EXPECT_FALSE(playbackTimer(f)->isActive());
-    EXPECT_EQ(action(f, "Solve")->text(), "Solve");
+    EXPECT_EQ(action(f, "Solve")->text().remove(QLatin1Char('&')), "Solve");
     EXPECT_TRUE(action(f, "Solve")->isEnabled());
     EXPECT_TRUE(label(f, "solcL")->text().isEmpty());
     EXPECT_TRUE(label(f, "soltL")->text().isEmpty());

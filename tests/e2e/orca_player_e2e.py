@@ -48,7 +48,10 @@ def check(condition, message):
 
 # ---- What Orca says ----
 
-SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'\s*(\{.*\})?\s*$")
+# An utterance starts on the line of its time stamp; one whose text has line breaks (a message
+# box's) goes on over the next lines until its closing quote.
+SPEECH_START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)$")
+SPEECH_END = re.compile(r"^(.*)'\s*(\{.*\})?\s*$")
 
 
 class Ear:
@@ -70,6 +73,7 @@ class Ear:
 
     def _drain(self):
         partial = b""
+        pending = None  # the lines so far of an utterance whose closing quote is still to come
         while True:
             try:
                 data = os.read(self.master, 65536)
@@ -81,11 +85,21 @@ class Ear:
             lines = (partial + data).split(b"\n")
             partial = lines.pop()  # a line still being written
             for raw in lines:
-                match = SPEECH.match(raw.decode("utf-8", "replace").rstrip("\r"))
-                if match:
-                    with self._lock:
-                        self.heard.append(match.group(1))
-                        self.unread.append(match.group(1))
+                line = raw.decode("utf-8", "replace").rstrip("\r")
+                if pending is None:
+                    start = SPEECH_START.match(line)
+                    if not start:
+                        continue
+                    pending, line = [], start.group(1)
+                end = SPEECH_END.match(line)
+                if not end:
+                    pending.append(line)
+                    continue
+                said = "\n".join(pending + [end.group(1)])
+                pending = None
+                with self._lock:
+                    self.heard.append(said)
+                    self.unread.append(said)
 
     def skip(self):
         """Forgets what was said so far: the next hear() waits for something new."""

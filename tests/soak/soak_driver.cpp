@@ -1210,7 +1210,7 @@ Controls SoakRun::observe() const {
     c.startText = startButton(f)->text();
     c.startShown = !startButton(f)->isHidden();
     c.startEnabled = startButton(f)->isEnabled();
-    c.solveText = action(f, "Solve")->text();
+    c.solveText = action(f, "Solve")->text().remove(QLatin1Char('&'));
     c.solveEnabled = action(f, "Solve")->isEnabled();
     c.mixEnabled = action(f, "Mix")->isEnabled();
     c.optionsEnabled = menu(f, "Options")->menuAction()->isEnabled();

@@ -84,7 +84,8 @@ std::string shownControlsMismatch(const QWidget& window, const Controls& c, char
         out.check("Mix again's being enabled", mix->isEnabled(), c.mixAgainEnabled);
     if (const auto* solve = find<QAction>(window, "Solve", out)) {
         out.check("Solve's being enabled", solve->isEnabled(), c.solveEnabled);
-        out.check("Solve's caption", solve->text(), solveCaption(c.solveCaption));
+        out.check("Solve's caption", solve->text().remove(QLatin1Char('&')),
+                  solveCaption(c.solveCaption));
     }
     if (const auto* options = find<QMenu>(window, "Options", out))
         out.check("Options' being enabled", options->menuAction()->isEnabled(), c.optionsEnabled);
