@@ -121,10 +121,11 @@ public:
     void setSlideTiming(int32_t steps, int32_t delayMs);
 
     // ---- Files ----
-    // The first save after a best-time file failed to read keeps a copy of it first: the reason
-    // that copy could not be made, once, for the error box; the save goes on regardless.
+    // A save after a best-time file failed to read keeps a copy of it first: the reason that copy
+    // could not be made, for the error box; the save goes on regardless. The copy is owed until
+    // it is made or the damaged file has been replaced by a save.
     std::optional<std::string> keepDamagedBestTimes();
-    void writeBestTimes() const;
+    void writeBestTimes();
     void writeSettings() const;
 
     // ---- State ----

@@ -489,5 +489,37 @@ TEST_F(Session, ACopyThatCannotBeMadeIsReported) {
         << *reason;
 }
 
+// The copy is owed until it is made: a first save that could make neither the copy nor the file
+// (a full disk) leaves the damaged file, and the next save keeps it first. A save that did
+// replace the file owes no copy any more.
+TEST_F(Session, ACopyThatFailedIsTriedAgainUntilTheFileIsReplaced) {
+    write("hs.dat", "9\r\nnine\r\n");
+    fs::create_directory("hs.dat.bak");
+    const auto sOwner = make();
+    GameSession& s = *sOwner;
+    EXPECT_THROW(s.startUp(), QuilmoError);
+    s.ensureUsableBoard();
+    ASSERT_TRUE(s.keepDamagedBestTimes().has_value());
+    ASSERT_TRUE(s.keepDamagedBestTimes().has_value()) << "asked again: still owed";
+    fs::remove("hs.dat.bak"); // the space is back
+    EXPECT_EQ(s.keepDamagedBestTimes(), std::nullopt);
+    EXPECT_EQ(read("hs.dat.bak"), "9\r\nnine\r\n") << "the damaged file, kept";
+    s.writeBestTimes();
+
+    // Copy failed, file replaced: nothing of the damaged file is left to keep.
+    write("hs.dat", "9\r\nnine\r\n");
+    fs::remove("hs.dat.bak");
+    fs::create_directory("hs.dat.bak");
+    const auto tOwner = make();
+    GameSession& t = *tOwner;
+    EXPECT_THROW(t.startUp(), QuilmoError);
+    t.ensureUsableBoard();
+    ASSERT_TRUE(t.keepDamagedBestTimes().has_value());
+    t.writeBestTimes();
+    fs::remove("hs.dat.bak");
+    EXPECT_EQ(t.keepDamagedBestTimes(), std::nullopt);
+    EXPECT_FALSE(fs::exists("hs.dat.bak")) << "the saved file is no damaged one to keep";
+}
+
 } // namespace
 } // namespace quilmo
