@@ -51,6 +51,7 @@ void MainWindow::carryOut(Effects effects) {
     if (effects.boardChanged) m_boardView->reportBoardChanged();
     if (effects.focusBoard) m_boardView->setFocus(Qt::OtherFocusReason);
     if (effects.takeBreak) takeBreak();
+    if (effects.endBreak) comeBackFromBreak();
     if (effects.showPictureWindow) showPictureWindow();
     if (!effects.finishMessage.empty())
         m_dialogs.information(this, QString::fromLocal8Bit(effects.finishMessage));

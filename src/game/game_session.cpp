@@ -37,6 +37,7 @@ void Effects::merge(const Effects& later) {
     boardChanged |= later.boardChanged;
     focusBoard |= later.focusBoard;
     takeBreak |= later.takeBreak;
+    endBreak |= later.endBreak;
     showPictureWindow |= later.showPictureWindow;
     saveBestTimes |= later.saveBestTimes;
     if (later.showBestTimes) showBestTimes = later.showBestTimes;

@@ -41,6 +41,9 @@ struct Effects {
     bool focusBoard = false;
     // The game is paused by Start: the program goes to the task bar.
     bool takeBreak = false;
+    // The break by Start is over: the main window, if still minimised, and the windows the break
+    // minimised come back.
+    bool endBreak = false;
     bool showPictureWindow = false;
     bool saveBestTimes = false;
     // The best-time dialog is shown, in the edit look or the view look.
@@ -91,8 +94,25 @@ public:
     Effects changeGrid(const std::string& rowsAnswer, const std::string& colsAnswer);
     // Start: a new timed game, or a break in the one under way.
     Effects pressStart();
-    // The program came back from the break.
-    Effects restored();
+    // What the desktop did with the main window, as the window sees it. A break by Start ends only
+    // when the player brings the game back: never on what the game's own minimising sets off.
+    enum class WindowEvent {
+        // The desktop itself reports the window minimised (not the game's own request for it),
+        Minimised,
+        // The window lost the focus: the desktop took it away.
+        Deactivated,
+        // The desktop stopped showing the window.
+        Hidden,
+        // It shows the window again after it had stopped.
+        ShownAgain,
+        Activated,
+        // The window came back from being minimised: a game under way counts on from now.
+        Restored,
+        // Another start of the game brought the window to the front.
+        BroughtToFront,
+    };
+    Effects windowEvent(WindowEvent event);
+    Effects restored() { return windowEvent(WindowEvent::Restored); }
     // The clock's tick: `showTime` runs between the clock's two readings, so the time it takes to
     // show the caption is not counted.
     void clockTick(const std::function<void(const Controls&)>& showTime);
@@ -148,10 +168,26 @@ public:
     bool imageShown() const { return m_imageShown; }
     bool editBest() const { return m_editBest; }
     bool hasPicture() const { return m_hasPicture; }
+    // Start paused the game and the player has not brought it back yet.
+    bool isOnBreak() const { return m_break != Break::None; }
     // The tiles take a player's move now: no solve running or held.
     bool takesMoves() const { return m_playback.state() == Playback::State::Idle; }
 
 private:
+    // A break by Start, from the press until the player brings the game back. The game's own
+    // minimising sets off activations and focus changes of its own (one window minimised before
+    // the other hands the focus to the next): only once the desktop has taken the window away
+    // does its activation mean the player brought it back.
+    enum class Break {
+        None,
+        // Start asked for the minimising; the desktop has not confirmed it yet.
+        Leaving,
+        // Minimised, or without the focus: an activation brings it back.
+        Gone,
+        // Not shown: an activation or being shown again brings it back.
+        Hidden,
+    };
+
     // The command whose picture is being built, and what it changed that a failure undoes.
     enum class Pending { None, StartUp, NewGame, Source, ImageFile, Grid };
     struct Undo {
@@ -169,6 +205,8 @@ private:
     void abandonSolve();
     void returnToReady();
     Effects finishGame();
+    Effects endBreak();
+    void countOnFromNow();
     void updateBestTimeBadge();
 
     SessionServices m_services;
@@ -197,7 +235,9 @@ private:
     bool m_seeded = false;
     // A break's end counts only once the start-up is over.
     bool m_restoreBound = false;
-    // The best-time file failed to read at start-up and has not been replaced since.
+    Break m_break = Break::None;
+    // The best-time file failed to read at start-up, and has been neither copied nor replaced
+    // since.
     bool m_backUpBestTimes = false;
     // The new best time waiting for the player's name and comment: its slot (1..3) and time.
     int m_recordSlot = 0;

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace quilmo {
 namespace {
@@ -153,6 +154,92 @@ TEST_F(Session, StartMixesAndRunsTheClockAndAgainTakesABreak) {
     now += 2 * kSecond;
     s.clockTick([](const Controls&) {});
     EXPECT_NEAR(s.clock().elapsed(), 5 * kSecond, 1e-9) << "the break is not counted";
+}
+
+// A break by Start ends only when the player brings the game back. The game's own minimising sets
+// off reports of its own (an activation as the focus passes from one minimised window to the
+// next): only once the desktop has taken the window away does an activation end the break.
+struct BreakCase {
+    const char* name;
+    std::vector<GameSession::WindowEvent> events;
+    bool ends; // with the last event
+};
+
+TEST_F(Session, ABreakEndsOnlyWhenThePlayerBringsTheGameBack) {
+    using E = GameSession::WindowEvent;
+    const BreakCase cases[] = {
+        {"an activation before the window has gone", {E::Activated}, false},
+        {"activated, then minimised", {E::Activated, E::Minimised}, false},
+        {"shown again without having been hidden", {E::ShownAgain}, false},
+        {"minimised and shown again", {E::Minimised, E::ShownAgain}, false},
+        {"minimised, nothing more", {E::Minimised}, false},
+        {"hidden, nothing more", {E::Hidden}, false},
+        {"minimised, then activated", {E::Minimised, E::Activated}, true},
+        {"the focus lost, then activated", {E::Deactivated, E::Activated}, true},
+        {"hidden, then activated", {E::Minimised, E::Hidden, E::Activated}, true},
+        {"hidden, then shown again", {E::Hidden, E::ShownAgain}, true},
+        {"restored", {E::Restored}, true},
+        {"restored while the windows are still going", {E::Activated, E::Restored}, true},
+        {"brought to the front at once", {E::BroughtToFront}, true},
+        {"brought to the front once hidden", {E::Hidden, E::BroughtToFront}, true},
+    };
+    for (const BreakCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sOwner = started();
+        GameSession& s = *sOwner;
+        EXPECT_FALSE(s.isOnBreak());
+        s.pressStart();
+        now += 5 * kSecond;
+        s.clockTick([](const Controls&) {});
+        s.pressStart();
+        ASSERT_TRUE(s.isOnBreak());
+        now += 300 * kSecond;
+        for (std::size_t i = 0; i < c.events.size(); ++i) {
+            const bool last = i + 1 == c.events.size();
+            EXPECT_EQ(s.windowEvent(c.events[i]).endBreak, last && c.ends) << "event " << i;
+        }
+        EXPECT_EQ(s.isOnBreak(), !c.ends);
+        EXPECT_EQ(s.controls().clockRunning, c.ends);
+        if (!c.ends) {
+            // The restore from the task bar always ends it.
+            EXPECT_TRUE(s.windowEvent(E::Restored).endBreak);
+            EXPECT_FALSE(s.isOnBreak());
+        }
+        now += 2 * kSecond;
+        s.clockTick([](const Controls&) {});
+        EXPECT_NEAR(s.clock().elapsed(), 7 * kSecond, 1e-9) << "the break is not counted";
+
+        // Over once: the same reports later change nothing, and the next break starts afresh.
+        for (const E later : {E::Activated, E::ShownAgain, E::BroughtToFront})
+            EXPECT_FALSE(s.windowEvent(later).endBreak);
+        s.pressStart();
+        EXPECT_FALSE(s.windowEvent(E::Activated).endBreak);
+        EXPECT_TRUE(s.isOnBreak());
+    }
+}
+
+// Without a break the desktop's reports end nothing; only a restore counts on from now, dropping
+// the part of a second since the last tick, as after a minimise by hand.
+TEST_F(Session, WithoutABreakOnlyARestoreTouchesTheClock) {
+    using E = GameSession::WindowEvent;
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    s.pressStart();
+    now += 5 * kSecond;
+    s.clockTick([](const Controls&) {});
+    now += 0.9 * kSecond;
+    for (const E event : {E::Minimised, E::Deactivated, E::Hidden, E::ShownAgain, E::Activated,
+                          E::BroughtToFront})
+        EXPECT_FALSE(s.windowEvent(event).endBreak);
+    EXPECT_FALSE(s.isOnBreak());
+    now += 0.2 * kSecond;
+    s.clockTick([](const Controls&) {});
+    EXPECT_NEAR(s.clock().elapsed(), 6.1 * kSecond, 1e-9);
+    now += 0.9 * kSecond;
+    EXPECT_FALSE(s.windowEvent(E::Restored).endBreak);
+    now += 0.2 * kSecond;
+    s.clockTick([](const Controls&) {});
+    EXPECT_NEAR(s.clock().elapsed(), 6.3 * kSecond, 1e-9) << "counted from the restore";
 }
 
 TEST_F(Session, ARestoreWithoutAGameChangesNothing) {
