@@ -64,11 +64,14 @@ void MainWindow::comeBackFromBreak() {
     }
 }
 
-// A Wayland window cannot ask to leave the compositor's minimised state; one the compositor
-// keeps hidden is mapped anew, and so shown again.
+// A Wayland window cannot ask to leave the compositor's minimised state, and the compositor
+// need not say that it hides a window (Qt may go on taking it for exposed): a window that may
+// still be hidden is mapped anew, and so shown again. Only the window with the focus is surely
+// on the screen.
 void MainWindow::showAgain(QWidget& window) {
     if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
-    if (!window.windowHandle() || window.windowHandle()->isExposed()) return;
+    if (!window.windowHandle()) return;
+    if (window.windowHandle()->isExposed() && window.isActiveWindow()) return;
     window.hide();
     window.show();
 }
