@@ -49,8 +49,12 @@ void MainWindow::changeEvent(QEvent* event) {
     reportWindowEvent(GameSession::WindowEvent::Restored);
 }
 
+// Reported at every expose and activation: only a break's end gives the window anything to do.
 void MainWindow::reportWindowEvent(GameSession::WindowEvent event) {
-    handle([this, event] { carryOut(m_session.windowEvent(event)); });
+    handle([this, event] {
+        const Effects effects = m_session.windowEvent(event);
+        if (effects.endBreak) carryOut(effects);
+    });
 }
 
 // The break is over: the main window leaves the minimised state if the window system has not
