@@ -2,9 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The long soak of the game flow: random events on the offscreen windows for a given time, each
 # followed by a check of the board, the flags, the controls, the pictures, the clock and the best
-# times. The same seed replays the same events. It prints resident memory after the first minute
-# and at the end; a run of five minutes or more fails when the end is more than 5 MB above the
-# first minute's figure.
+# times. The same seed replays the same events.
+#
+# Memory: the process's resident memory is read every 5 seconds. The first third of the run is
+# the warm-up (every kind of window and picture made for the first time, the heap growing to its
+# working size) and is not judged; a run of five minutes or more fails when the median of the last
+# third lies more than 5 MB above the median of the second third, that is when memory keeps
+# growing once the game is warm. Medians, so that a passing peak counts for nothing. The run
+# prints the figures either way. Under the sanitizer build (QUILMO_SOAK_BUILD=build-asan) freed
+# memory stays in quarantine, so the figures are printed and not judged.
 #
 #   scripts/soak.sh [seconds] [seed]
 #

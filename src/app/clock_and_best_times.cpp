@@ -18,19 +18,13 @@ void MainWindow::onStartClicked() {
 }
 
 // The clock stops and the whole program goes to the task bar until it is restored.
+// Start pressed again before the break ended adds nothing: the windows it minimised stay listed.
 void MainWindow::takeBreak() {
-    m_windowsOnBreak.clear();
-    m_onBreak = true;
-    m_hiddenSinceBreak = false;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || window->isMinimized()) continue;
         if (window != this) m_windowsOnBreak.append(window);
         window->showMinimized();
     }
-}
-
-void MainWindow::onRestored() {
-    carryOut(m_session.restored());
 }
 
 void MainWindow::onClockTick() {

@@ -75,6 +75,9 @@ void MainWindow::carryOut(Effects effects) {
         case Step::TakeBreak:
             takeBreak();
             break;
+        case Step::EndBreak:
+            comeBackFromBreak();
+            break;
         case Step::ShowPictureWindow:
             showPictureWindow();
             break;

@@ -124,7 +124,6 @@ public:
     void onSolveTriggered();
     void onStartClicked();
     void onClockTick();
-    void onRestored();
     void onShowBestTimeTriggered();
     void onBestTimeSettingsTriggered();
     void onBestTimeRowClicked(int slot);
@@ -155,7 +154,7 @@ public:
     // for the window to take the focus, when the other start had one.
     void comeToFront(const QByteArray& activationToken = {});
     // A break by Start minimised the program and it has not come back yet.
-    bool isOnBreak() const { return m_onBreak; }
+    bool isOnBreak() const { return m_session.isOnBreak(); }
 
     // Gives the keyboard to the board, or to Start when the board takes no moves; when neither
     // can take it (the finished look), the window itself holds it, so that no arrow reaches the
@@ -228,11 +227,11 @@ private:
     void fillBestTimeRows();
     void showBestTimeRow(int slot);
 
-    // The break by Start: the program minimised, and its end.
+    // The break by Start: the program minimised, what the window system did with the window
+    // (told to the session, which decides when the break ends), and the break's end.
     void takeBreak();
-    void restoreAfterBreak();
-    // The window is back after a break although the window system never said it was restored.
-    void backWithoutRestore();
+    void reportWindowEvent(GameSession::WindowEvent event);
+    void comeBackFromBreak();
     void showAgain(QWidget& window);
 
     Dialogs& m_dialogs;
@@ -248,11 +247,6 @@ private:
     BestTimesDialog* m_bestTimesDialog = nullptr;
     // The other windows a break minimised, to be restored with the main window.
     QList<QPointer<QWidget>> m_windowsOnBreak;
-    // Set by a break until the restore. A Wayland compositor tells a window nothing when it comes
-    // back from being minimised; then the window's next activation, or its being shown again
-    // after the compositor hid it, stands for the restore.
-    bool m_onBreak = false;
-    bool m_hiddenSinceBreak = false;
     std::optional<std::string> m_pendingPicture;
     bool m_exiting = false;
     bool m_shownOnce = false;

@@ -34,67 +34,73 @@ void MainWindow::showEvent(QShowEvent* event) {
     });
 }
 
-// The application's restore: the main window comes back from being minimised.
+// The application's restore (the main window comes back from being minimised) and the window's
+// activation, both told to the session, which judges whether they end a break.
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow()) backWithoutRestore();
+        reportWindowEvent(isActiveWindow() ? GameSession::WindowEvent::Activated
+                                           : GameSession::WindowEvent::Deactivated);
         return;
     }
     if (event->type() != QEvent::WindowStateChange) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
     if (!change->oldState().testFlag(Qt::WindowMinimized) || isMinimized()) return;
-    restoreAfterBreak();
+    reportWindowEvent(GameSession::WindowEvent::Restored);
 }
 
-// The windows a break sent to the task bar with the main window come back too, and the clock goes
-// on.
-void MainWindow::restoreAfterBreak() {
-    m_onBreak = false;
-    m_hiddenSinceBreak = false;
+// Reported at every expose and activation: only a break's end gives the window anything to do.
+void MainWindow::reportWindowEvent(GameSession::WindowEvent event) {
+    handle([this, event] {
+        const Effects effects = m_session.windowEvent(event);
+        if (effects.has(Step::EndBreak)) carryOut(effects);
+    });
+}
+
+// The break is over: the main window leaves the minimised state if the window system has not
+// taken it out yet, and the windows the break sent to the task bar come back too.
+void MainWindow::comeBackFromBreak() {
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     for (const QPointer<QWidget>& window : std::exchange(m_windowsOnBreak, {})) {
         if (!window || !window->isVisible()) continue;
         if (window->isMinimized()) window->showNormal();
         showAgain(*window);
     }
-    handle([this] { onRestored(); });
 }
 
-// A Wayland window cannot ask to leave the compositor's minimised state; one the compositor
-// keeps hidden is mapped anew, and so shown again.
+// A Wayland window cannot ask to leave the compositor's minimised state, and the compositor
+// need not say that it hides a window (Qt may go on taking it for exposed): a window that may
+// still be hidden is mapped anew, and so shown again. Only the window with the focus is surely
+// on the screen.
 void MainWindow::showAgain(QWidget& window) {
     if (QGuiApplication::platformName() != QLatin1String("wayland")) return;
-    if (!window.windowHandle() || window.windowHandle()->isExposed()) return;
+    if (!window.windowHandle()) return;
+    if (window.windowHandle()->isExposed() && window.isActiveWindow()) return;
     window.hide();
     window.show();
 }
 
-void MainWindow::backWithoutRestore() {
-    if (!m_onBreak) return;
-    // Still minimised as far as the window knows: leaving that state is the restore itself.
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    else
-        restoreAfterBreak();
-}
-
-// Seen on the window itself: a compositor that hides a minimised window stops showing it, and
-// shows it again when the player brings it back.
+// Seen on the window itself, what the window system did rather than what the game asked of it:
+// its own report that the window is minimised (the game's request sets the widget's state at
+// once, long before the window has gone), and a compositor that stops showing a minimised window
+// and shows it again when the player brings it back.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && watched == windowHandle() && m_onBreak) {
-        if (!windowHandle()->isExposed())
-            m_hiddenSinceBreak = true;
-        else if (m_hiddenSinceBreak)
-            backWithoutRestore();
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Expose) {
+            reportWindowEvent(windowHandle()->isExposed() ? GameSession::WindowEvent::ShownAgain
+                                                          : GameSession::WindowEvent::Hidden);
+        } else if (event->type() == QEvent::WindowStateChange && event->spontaneous() &&
+                   windowHandle()->windowStates().testFlag(Qt::WindowMinimized)) {
+            reportWindowEvent(GameSession::WindowEvent::Minimised);
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::comeToFront(const QByteArray& activationToken) {
-    if (isMinimized())
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    else
-        backWithoutRestore();
+    reportWindowEvent(GameSession::WindowEvent::BroughtToFront);
+    // Minimised by hand, without a break, it comes back all the same.
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     showAgain(*this);
     show();
     raise();

@@ -34,6 +34,9 @@ enum class Step : uint8_t {
     FocusBoard,
     // The game is paused by Start: the program goes to the task bar.
     TakeBreak,
+    // The break by Start is over: the main window, if still minimised, and the windows the break
+    // minimised come back.
+    EndBreak,
     ShowPictureWindow,
     // A game finished: `finishMessage` is shown.
     FinishMessage,
@@ -44,7 +47,7 @@ enum class Step : uint8_t {
     ShowBestTimes,
 };
 
-inline constexpr std::size_t kStepKinds = 16;
+inline constexpr std::size_t kStepKinds = 17;
 
 // The order in which a command's steps happen, whichever command it is. The board is drawn before
 // anything shows it; the controls show the new state before the focus moves or a window or
@@ -63,6 +66,7 @@ inline constexpr std::array<Step, kStepKinds> kStepOrder = {
     Step::ReportBoardChanged,
     Step::FocusBoard,
     Step::TakeBreak,
+    Step::EndBreak,
     Step::ShowPictureWindow,
     Step::FinishMessage,
     Step::AskBestTimeRecord,

@@ -19,6 +19,8 @@ Effects GameSession::pressStart() {
     if (m_clock.gameOn()) {
         // The clock stops and the whole program goes to the task bar until it is back.
         m_clock.takeBreak();
+        // Pressed again while the windows are still going, the break goes on as it stands.
+        if (m_break == Break::None) m_break = Break::Leaving;
         effects.add(Step::TakeBreak);
         return effects;
     }
@@ -31,9 +33,41 @@ Effects GameSession::pressStart() {
     return effects;
 }
 
-Effects GameSession::restored() {
-    if (m_restoreBound) m_clock.endBreak();
+Effects GameSession::windowEvent(WindowEvent event) {
+    switch (event) {
+    case WindowEvent::Minimised:
+    case WindowEvent::Deactivated:
+        if (m_break == Break::Leaving) m_break = Break::Gone;
+        return {};
+    case WindowEvent::Hidden:
+        if (m_break != Break::None) m_break = Break::Hidden;
+        return {};
+    case WindowEvent::ShownAgain:
+        return m_break == Break::Hidden ? endBreak() : Effects{};
+    case WindowEvent::Activated:
+        return m_break == Break::Gone || m_break == Break::Hidden ? endBreak() : Effects{};
+    case WindowEvent::Restored:
+        // Every restore counts the game on from now, with or without a break: the part of a
+        // second since the last tick is dropped even after a minimise by hand.
+        if (m_break != Break::None) return endBreak();
+        countOnFromNow();
+        return {};
+    case WindowEvent::BroughtToFront:
+        return m_break != Break::None ? endBreak() : Effects{};
+    }
     return {};
+}
+
+void GameSession::countOnFromNow() {
+    if (m_restoreBound) m_clock.endBreak();
+}
+
+Effects GameSession::endBreak() {
+    m_break = Break::None;
+    countOnFromNow();
+    Effects effects;
+    effects.add(Step::EndBreak);
+    return effects;
 }
 
 void GameSession::clockTick(const std::function<void(const Controls&)>& showTime) {

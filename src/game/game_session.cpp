@@ -240,18 +240,23 @@ Effects GameSession::changeGrid(const std::string& rowsAnswer, const std::string
 // ---- Files ----
 
 std::optional<std::string> GameSession::keepDamagedBestTimes() {
-    if (!std::exchange(m_backUpBestTimes, false)) return std::nullopt;
+    if (!m_backUpBestTimes) return std::nullopt;
     try {
         keepCopyOf(std::string(kBestTimesFileName), std::string(kBestTimesBackupName));
     } catch (const QuilmoError& error) {
+        // Still owed: a save that fails as well (a full disk) leaves the damaged file in place,
+        // and the next save must try the copy again before it replaces it.
         return "The damaged best-time file could not be kept as " +
                std::string(kBestTimesBackupName) + ": " + error.message();
     }
+    m_backUpBestTimes = false;
     return std::nullopt;
 }
 
-void GameSession::writeBestTimes() const {
+void GameSession::writeBestTimes() {
     saveBestTimesFile(std::string(kBestTimesFileName), m_timeFormat, m_bestTimes);
+    // The damaged file is gone now: a later copy would keep nothing of it.
+    m_backUpBestTimes = false;
 }
 
 void GameSession::writeSettings() const {

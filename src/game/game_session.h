@@ -53,8 +53,25 @@ public:
     Effects changeGrid(const std::string& rowsAnswer, const std::string& colsAnswer);
     // Start: a new timed game, or a break in the one under way.
     Effects pressStart();
-    // The program came back from the break.
-    Effects restored();
+    // What the desktop did with the main window, as the window sees it. A break by Start ends only
+    // when the player brings the game back: never on what the game's own minimising sets off.
+    enum class WindowEvent {
+        // The desktop itself reports the window minimised (not the game's own request for it),
+        Minimised,
+        // The window lost the focus: the desktop took it away.
+        Deactivated,
+        // The desktop stopped showing the window.
+        Hidden,
+        // It shows the window again after it had stopped.
+        ShownAgain,
+        Activated,
+        // The window came back from being minimised: a game under way counts on from now.
+        Restored,
+        // Another start of the game brought the window to the front.
+        BroughtToFront,
+    };
+    Effects windowEvent(WindowEvent event);
+    Effects restored() { return windowEvent(WindowEvent::Restored); }
     // The clock's tick: `showTime` runs between the clock's two readings, so the time it takes to
     // show the caption is not counted.
     void clockTick(const std::function<void(const Controls&)>& showTime);
@@ -83,10 +100,11 @@ public:
     void setSlideTiming(int32_t steps, int32_t delayMs);
 
     // ---- Files ----
-    // The first save after a best-time file failed to read keeps a copy of it first: the reason
-    // that copy could not be made, once, for the error box; the save goes on regardless.
+    // A save after a best-time file failed to read keeps a copy of it first: the reason that copy
+    // could not be made, for the error box; the save goes on regardless. The copy is owed until
+    // it is made or the damaged file has been replaced by a save.
     std::optional<std::string> keepDamagedBestTimes();
-    void writeBestTimes() const;
+    void writeBestTimes();
     void writeSettings() const;
 
     // ---- State ----
@@ -109,10 +127,26 @@ public:
     bool imageShown() const { return m_imageShown; }
     bool editBest() const { return m_editBest; }
     bool hasPicture() const { return m_hasPicture; }
+    // Start paused the game and the player has not brought it back yet.
+    bool isOnBreak() const { return m_break != Break::None; }
     // The tiles take a player's move now: no solve running or held.
     bool takesMoves() const { return m_playback.state() == Playback::State::Idle; }
 
 private:
+    // A break by Start, from the press until the player brings the game back. The game's own
+    // minimising sets off activations and focus changes of its own (one window minimised before
+    // the other hands the focus to the next): only once the desktop has taken the window away
+    // does its activation mean the player brought it back.
+    enum class Break {
+        None,
+        // Start asked for the minimising; the desktop has not confirmed it yet.
+        Leaving,
+        // Minimised, or without the focus: an activation brings it back.
+        Gone,
+        // Not shown: an activation or being shown again brings it back.
+        Hidden,
+    };
+
     // The command whose picture is being built, and what it changed that a failure undoes.
     enum class Pending { None, StartUp, NewGame, Source, ImageFile, Grid };
     // What a picture command changed, put back when its picture fails.
@@ -131,6 +165,8 @@ private:
     void abandonSolve();
     void returnToReady();
     Effects finishGame();
+    Effects endBreak();
+    void countOnFromNow();
     void updateBestTimeBadge();
 
     SessionServices m_services;
@@ -159,7 +195,9 @@ private:
     bool m_seeded = false;
     // A break's end counts only once the start-up is over.
     bool m_restoreBound = false;
-    // The best-time file failed to read at start-up and has not been replaced since.
+    Break m_break = Break::None;
+    // The best-time file failed to read at start-up, and has been neither copied nor replaced
+    // since.
     bool m_backUpBestTimes = false;
     // The new best time waiting for the player's name and comment: its slot (1..3) and time.
     int m_recordSlot = 0;

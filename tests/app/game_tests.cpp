@@ -7,6 +7,7 @@
 #include "scores/day_time.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -140,6 +141,49 @@ TEST_F(Game, ARestoreBringsBackTheWindowsAPauseMinimised) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(bestTimesDialog->isVisible());
     f.hide();
+}
+
+// The pause minimises the windows one after the other, and the window manager may hand the focus
+// to the main window as the one in front of it goes: that activation is no restore. Once the
+// window system has reported the main window minimised, its activation is the player bringing it
+// back.
+TEST_F(Game, AnActivationCountsAsARestoreOnlyOnceTheWindowHasGone) {
+    for (const bool reportedFirst : {false, true}) {
+        SCOPED_TRACE(reportedFirst ? "activated after the minimise was reported"
+                                   : "activated while the windows are being minimised");
+        MainWindow& f = startGame(3, 3);
+        f.show();
+        f.onShowBestTimeTriggered();
+        ASSERT_TRUE(bestTimesDialog->isVisible());
+        startButton(f)->click();
+        tick(f, 5);
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(bestTimesDialog.get());
+        if (f.isActiveWindow()) GTEST_SKIP() << "this platform cannot activate a window";
+        startButton(f)->click(); // pause, with the table in front
+        clockNow += 300 * kSecond; // away: not counted
+        if (reportedFirst) QCoreApplication::processEvents();
+        QApplication::setActiveWindow(&f);
+        QCoreApplication::processEvents();
+        if (!reportedFirst) {
+            EXPECT_TRUE(f.isOnBreak());
+            EXPECT_TRUE(f.isMinimized());
+            EXPECT_TRUE(bestTimesDialog->isMinimized()) << "the table stays in the task bar";
+            EXPECT_FALSE(clockTimer(f)->isActive());
+            EXPECT_EQ(startButton(f)->text(), "00:05");
+            // Now the window has gone, and the focus with it; the player brings it back.
+            QApplication::setActiveWindow(nullptr);
+            QApplication::setActiveWindow(&f);
+        }
+        EXPECT_FALSE(f.isOnBreak());
+        EXPECT_FALSE(f.isMinimized());
+        EXPECT_FALSE(bestTimesDialog->isMinimized());
+        EXPECT_TRUE(clockTimer(f)->isActive());
+        tick(f, 1);
+        EXPECT_EQ(startButton(f)->text(), "00:06");
+        bestTimesDialog->hide();
+        f.hide();
+    }
 }
 
 TEST_F(Game, ARestoreWithoutAGameChangesNothing) {

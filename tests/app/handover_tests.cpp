@@ -346,6 +346,39 @@ TEST_F(HandOver, ComingToTheFrontRestoresAPauseLikeTheTaskBar) {
     f.hide();
 }
 
+// Another start brings the window back however it went to the task bar: by a pause, or by the
+// player's own minimise, during which the clock runs on.
+TEST_F(HandOver, ComingToTheFrontRestoresAWindowMinimisedByHandOrByAPause) {
+    for (const bool pause : {true, false}) {
+        SCOPED_TRACE(pause ? "a pause" : "minimised by hand");
+        MainWindow& f = startNumbers();
+        f.show();
+        startButton(f)->click();
+        tick(f, 5);
+        if (pause)
+            startButton(f)->click();
+        else
+            f.showMinimized();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(f.isMinimized());
+        EXPECT_EQ(f.isOnBreak(), pause);
+        EXPECT_EQ(clockTimer(f)->isActive(), !pause);
+        if (pause)
+            clockNow += 60 * kSecond; // away: not counted
+        else
+            tick(f, 60);
+        f.comeToFront();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(f.isMinimized());
+        EXPECT_FALSE(f.isOnBreak());
+        EXPECT_TRUE(clockTimer(f)->isActive());
+        tick(f, 1);
+        EXPECT_EQ(startButton(f)->text(), pause ? "00:06" : "01:06");
+        f.hide();
+        form.reset();
+    }
+}
+
 // Where the window system never says the window was restored, its next activation does.
 TEST_F(HandOver, APausedGameGoesOnWhenTheWindowIsNextActivated) {
     MainWindow& f = startNumbers();
@@ -354,6 +387,9 @@ TEST_F(HandOver, APausedGameGoesOnWhenTheWindowIsNextActivated) {
     tick(f, 5);
     startButton(f)->click(); // pause
     ASSERT_FALSE(clockTimer(f)->isActive());
+    // The window system takes the window away: minimised, and the focus gone with it.
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(nullptr);
     clockNow += 300 * kSecond;
     QApplication::setActiveWindow(&f);
     QCoreApplication::processEvents();

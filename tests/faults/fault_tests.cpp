@@ -435,5 +435,42 @@ TEST_F(DamagedBestTimes, TheCopyNeverStopsTheSave) {
     }
 }
 
+// A full disk at the first save: neither the copy nor the new file can be written, and the damaged
+// file stays as it was. Once there is room again, the next save keeps the copy before it replaces
+// the file.
+TEST_F(DamagedBestTimes, ACopyThatFailedOnAFullDiskIsMadeAtTheNextSave) {
+    if (!runsHere(Isolation::PrivateMounts)) return;
+    const std::string folder = path("game");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_NO_FATAL_FAILURE(mountTmpfs(folder, 256 << 10));
+    writeBytes(folder + "/quilmo.dat", "numbers\r\n\r\n4\r\n4\r\n10\r\n");
+    writeBytes(folder + "/hs.dat", kDamagedBestTimes);
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder)));
+    MainWindow& f = start();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    bestTimesDialog = std::make_unique<BestTimesDialog>();
+    f.setBestTimesDialog(bestTimesDialog.get());
+
+    f.onShowBestTimeTriggered();
+    ASSERT_NO_FATAL_FAILURE(fillFileSystem(folder));
+    EXPECT_FALSE(bestTimesDialog->close()) << "the save fails: the dialog stays";
+    ASSERT_EQ(dialogs.errors.size(), 3u) << "the copy's failure, then the save's";
+    EXPECT_EQ(dialogs.errors[1].rfind("The damaged best-time file could not be kept as hs.dat.bak: ",
+                                      0),
+              0u)
+        << dialogs.errors[1];
+    EXPECT_EQ(readBytes(folder + "/hs.dat"), kDamagedBestTimes);
+    EXPECT_FALSE(fs::exists(folder + "/hs.dat.bak"));
+
+    ASSERT_EQ(::unlink((folder + "/filler").c_str()), 0); // room again
+    EXPECT_TRUE(bestTimesDialog->close());
+    EXPECT_EQ(dialogs.errors.size(), 3u);
+    EXPECT_EQ(readBytes(folder + "/hs.dat.bak"), kDamagedBestTimes) << "the damaged file, kept";
+    EXPECT_NE(readBytes(folder + "/hs.dat"), kDamagedBestTimes) << "and then replaced";
+    form.reset();
+    bestTimesDialog.reset();
+    QDir::setCurrent(dir.path());
+}
+
 } // namespace
 } // namespace quilmo::test

@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace quilmo {
 namespace {
@@ -169,6 +170,92 @@ TEST_F(Session, StartMixesAndRunsTheClockAndAgainTakesABreak) {
     now += 2 * kSecond;
     s.clockTick([](const Controls&) {});
     EXPECT_NEAR(s.clock().elapsed(), 5 * kSecond, 1e-9) << "the break is not counted";
+}
+
+// A break by Start ends only when the player brings the game back. The game's own minimising sets
+// off reports of its own (an activation as the focus passes from one minimised window to the
+// next): only once the desktop has taken the window away does an activation end the break.
+struct BreakCase {
+    const char* name;
+    std::vector<GameSession::WindowEvent> events;
+    bool ends; // with the last event
+};
+
+TEST_F(Session, ABreakEndsOnlyWhenThePlayerBringsTheGameBack) {
+    using E = GameSession::WindowEvent;
+    const BreakCase cases[] = {
+        {"an activation before the window has gone", {E::Activated}, false},
+        {"activated, then minimised", {E::Activated, E::Minimised}, false},
+        {"shown again without having been hidden", {E::ShownAgain}, false},
+        {"minimised and shown again", {E::Minimised, E::ShownAgain}, false},
+        {"minimised, nothing more", {E::Minimised}, false},
+        {"hidden, nothing more", {E::Hidden}, false},
+        {"minimised, then activated", {E::Minimised, E::Activated}, true},
+        {"the focus lost, then activated", {E::Deactivated, E::Activated}, true},
+        {"hidden, then activated", {E::Minimised, E::Hidden, E::Activated}, true},
+        {"hidden, then shown again", {E::Hidden, E::ShownAgain}, true},
+        {"restored", {E::Restored}, true},
+        {"restored while the windows are still going", {E::Activated, E::Restored}, true},
+        {"brought to the front at once", {E::BroughtToFront}, true},
+        {"brought to the front once hidden", {E::Hidden, E::BroughtToFront}, true},
+    };
+    for (const BreakCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto sOwner = started();
+        GameSession& s = *sOwner;
+        EXPECT_FALSE(s.isOnBreak());
+        s.pressStart();
+        now += 5 * kSecond;
+        s.clockTick([](const Controls&) {});
+        s.pressStart();
+        ASSERT_TRUE(s.isOnBreak());
+        now += 300 * kSecond;
+        for (std::size_t i = 0; i < c.events.size(); ++i) {
+            const bool last = i + 1 == c.events.size();
+            EXPECT_EQ(s.windowEvent(c.events[i]).has(Step::EndBreak), last && c.ends) << "event " << i;
+        }
+        EXPECT_EQ(s.isOnBreak(), !c.ends);
+        EXPECT_EQ(s.controls().clockRunning, c.ends);
+        if (!c.ends) {
+            // The restore from the task bar always ends it.
+            EXPECT_TRUE(s.windowEvent(E::Restored).has(Step::EndBreak));
+            EXPECT_FALSE(s.isOnBreak());
+        }
+        now += 2 * kSecond;
+        s.clockTick([](const Controls&) {});
+        EXPECT_NEAR(s.clock().elapsed(), 7 * kSecond, 1e-9) << "the break is not counted";
+
+        // Over once: the same reports later change nothing, and the next break starts afresh.
+        for (const E later : {E::Activated, E::ShownAgain, E::BroughtToFront})
+            EXPECT_FALSE(s.windowEvent(later).has(Step::EndBreak));
+        s.pressStart();
+        EXPECT_FALSE(s.windowEvent(E::Activated).has(Step::EndBreak));
+        EXPECT_TRUE(s.isOnBreak());
+    }
+}
+
+// Without a break the desktop's reports end nothing; only a restore counts on from now, dropping
+// the part of a second since the last tick, as after a minimise by hand.
+TEST_F(Session, WithoutABreakOnlyARestoreTouchesTheClock) {
+    using E = GameSession::WindowEvent;
+    const auto sOwner = started();
+    GameSession& s = *sOwner;
+    s.pressStart();
+    now += 5 * kSecond;
+    s.clockTick([](const Controls&) {});
+    now += 0.9 * kSecond;
+    for (const E event : {E::Minimised, E::Deactivated, E::Hidden, E::ShownAgain, E::Activated,
+                          E::BroughtToFront})
+        EXPECT_FALSE(s.windowEvent(event).has(Step::EndBreak));
+    EXPECT_FALSE(s.isOnBreak());
+    now += 0.2 * kSecond;
+    s.clockTick([](const Controls&) {});
+    EXPECT_NEAR(s.clock().elapsed(), 6.1 * kSecond, 1e-9);
+    now += 0.9 * kSecond;
+    EXPECT_FALSE(s.windowEvent(E::Restored).has(Step::EndBreak));
+    now += 0.2 * kSecond;
+    s.clockTick([](const Controls&) {});
+    EXPECT_NEAR(s.clock().elapsed(), 6.3 * kSecond, 1e-9) << "counted from the restore";
 }
 
 TEST_F(Session, ARestoreWithoutAGameChangesNothing) {
@@ -656,6 +743,38 @@ TEST(Effects, KeepTheGamesOrderWhateverTheOrderAdded) {
                                  Step::ShowBestTimes}));
     EXPECT_EQ(effects.slideFrom, (Cell{1, 2}));
     EXPECT_EQ(effects.picture, Effects::Picture::Numbers);
+}
+
+// The copy is owed until it is made: a first save that could make neither the copy nor the file
+// (a full disk) leaves the damaged file, and the next save keeps it first. A save that did
+// replace the file owes no copy any more.
+TEST_F(Session, ACopyThatFailedIsTriedAgainUntilTheFileIsReplaced) {
+    write("hs.dat", "9\r\nnine\r\n");
+    fs::create_directory("hs.dat.bak");
+    const auto sOwner = make();
+    GameSession& s = *sOwner;
+    EXPECT_THROW(s.startUp(), QuilmoError);
+    s.ensureUsableBoard();
+    ASSERT_TRUE(s.keepDamagedBestTimes().has_value());
+    ASSERT_TRUE(s.keepDamagedBestTimes().has_value()) << "asked again: still owed";
+    fs::remove("hs.dat.bak"); // the space is back
+    EXPECT_EQ(s.keepDamagedBestTimes(), std::nullopt);
+    EXPECT_EQ(read("hs.dat.bak"), "9\r\nnine\r\n") << "the damaged file, kept";
+    s.writeBestTimes();
+
+    // Copy failed, file replaced: nothing of the damaged file is left to keep.
+    write("hs.dat", "9\r\nnine\r\n");
+    fs::remove("hs.dat.bak");
+    fs::create_directory("hs.dat.bak");
+    const auto tOwner = make();
+    GameSession& t = *tOwner;
+    EXPECT_THROW(t.startUp(), QuilmoError);
+    t.ensureUsableBoard();
+    ASSERT_TRUE(t.keepDamagedBestTimes().has_value());
+    t.writeBestTimes();
+    fs::remove("hs.dat.bak");
+    EXPECT_EQ(t.keepDamagedBestTimes(), std::nullopt);
+    EXPECT_FALSE(fs::exists("hs.dat.bak")) << "the saved file is no damaged one to keep";
 }
 
 } // namespace

@@ -381,12 +381,14 @@ SoakReport SoakRun::run() {
         checkControls();
         checkBoard();
         checkPictures();
-        const SteadyClock::time_point minute = SteadyClock::now() + std::chrono::minutes(1);
+        SteadyClock::time_point nextSample = SteadyClock::now();
         while (SteadyClock::now() < end &&
                (m_limits.maxEvents == 0 || m_eventNumber < m_limits.maxEvents)) {
+            if (SteadyClock::now() >= nextSample) {
+                report.residentKb.push_back(residentMemoryKb());
+                nextSample += kResidentSampleEvery;
+            }
             playEvent();
-            if (report.residentAfterMinuteKb == 0 && SteadyClock::now() >= minute)
-                report.residentAfterMinuteKb = residentMemoryKb();
         }
     } catch (const Broken& b) {
         report.failure =
@@ -395,7 +397,7 @@ SoakReport SoakRun::run() {
         report.failure = "event #" + std::to_string(m_eventNumber) + " (" + m_event +
                          "): an exception reached the soak: " + e.what();
     }
-    report.residentAtEndKb = residentMemoryKb();
+    report.residentKb.push_back(residentMemoryKb());
     report.events = m_eventNumber;
     report.lastEvents.assign(m_log.begin(), m_log.end());
     for (const auto& [name, count] : m_counts)
@@ -1459,6 +1461,26 @@ uint64_t residentMemoryKb() {
     std::fclose(statm);
     if (read != 2) return 0;
     return resident * static_cast<uint64_t>(::sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+MemoryJudgement judgeResidentMemory(const std::vector<uint64_t>& samplesKb,
+                                    uint64_t allowedGrowthKb) {
+    MemoryJudgement judgement;
+    const size_t third = samplesKb.size() / 3;
+    if (third == 0) return judgement;
+    const auto median = [&](size_t from, size_t to) {
+        std::vector<uint64_t> part(samplesKb.begin() + static_cast<std::ptrdiff_t>(from),
+                                   samplesKb.begin() + static_cast<std::ptrdiff_t>(to));
+        std::nth_element(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(part.size() / 2),
+                         part.end());
+        return part[part.size() / 2];
+    };
+    // The last third takes what does not divide evenly.
+    judgement.warmUpKb = median(0, third);
+    judgement.secondThirdKb = median(third, 2 * third);
+    judgement.lastThirdKb = median(2 * third, samplesKb.size());
+    judgement.grew = judgement.lastThirdKb > judgement.secondThirdKb + allowedGrowthKb;
+    return judgement;
 }
 
 SoakReport runSoak(const SoakHost& host, uint32_t seed, const SoakLimits& limits) {

@@ -43,14 +43,31 @@ struct SoakReport {
     std::vector<std::string> lastEvents;
     // How often each kind of event was played, and how often notable outcomes came about.
     std::vector<std::pair<std::string, uint64_t>> counts;
-    // The process's resident memory in kilobytes after the first minute (0 for a shorter run) and
-    // at the end, both taken between two events.
-    uint64_t residentAfterMinuteKb = 0;
-    uint64_t residentAtEndKb = 0;
+    // The process's resident memory in kilobytes, taken between two events every
+    // kResidentSampleEvery from the start, and once more at the end.
+    std::vector<uint64_t> residentKb;
 };
+
+constexpr std::chrono::seconds kResidentSampleEvery{5};
 
 // The calling process's resident memory in kilobytes; 0 where it cannot be read.
 uint64_t residentMemoryKb();
+
+// Resident memory over a run, judged on its steady part. The first third of the samples is the
+// warm-up: every kind of window and picture made for the first time, the heap's arenas growing
+// to their working size, in a step whose moment differs from run to run. What follows holds
+// steady unless memory leaks: the median of the last third may lie at most `allowedGrowthKb`
+// above the median of the second. Medians, so that a passing peak (a large picture held for a
+// moment) moves neither.
+struct MemoryJudgement {
+    // The median of each third; all 0 with fewer than three samples.
+    uint64_t warmUpKb = 0;
+    uint64_t secondThirdKb = 0;
+    uint64_t lastThirdKb = 0;
+    bool grew = false;
+};
+MemoryJudgement judgeResidentMemory(const std::vector<uint64_t>& samplesKb,
+                                    uint64_t allowedGrowthKb);
 
 // Plays random events on the game's windows until the time or the event limit is reached or a
 // check fails. Every event is drawn from a std::mt19937 seeded with `seed`, so a seed replays the

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace quilmo::test {
 namespace {
@@ -37,9 +38,18 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
     defaultHandler(type, context, message);
 }
 
-// Runs this long or longer have their memory checked; within this much of the first minute's.
+// Runs this long or longer have their memory judged: the median of the last third of the run
+// within this much of the second third's.
 constexpr std::chrono::milliseconds kMemoryCheckedFrom = std::chrono::minutes(5);
 constexpr uint64_t kMemoryGrowthKb = 5 * 1024;
+
+// The sanitizers keep freed blocks in quarantine and shadow every allocation, so the resident
+// figure there says nothing about the game's own memory: it is reported, not judged.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryJudged = false;
+#else
+constexpr bool kMemoryJudged = true;
+#endif
 
 class Soak : public AppTest {
 protected:
@@ -78,10 +88,29 @@ TEST_F(Soak, RandomEventsKeepTheGameConsistent) {
     for (const auto& [what, count] : report.counts)
         std::printf("soak:   %-30s %llu\n", what.c_str(), static_cast<unsigned long long>(count));
     auto megabytes = [](uint64_t kb) { return static_cast<double>(kb) / 1024.0; };
-    if (report.residentAfterMinuteKb != 0)
-        std::printf("soak: resident memory after 1 minute: %.1f MB\n",
-                    megabytes(report.residentAfterMinuteKb));
-    std::printf("soak: resident memory at the end: %.1f MB\n", megabytes(report.residentAtEndKb));
+    const MemoryJudgement memory = judgeResidentMemory(report.residentKb, kMemoryGrowthKb);
+    if (!report.residentKb.empty())
+        std::printf("soak: resident memory: %.1f MB at the start, %.1f MB at the end (%zu samples, "
+                    "one every %lld s)\n",
+                    megabytes(report.residentKb.front()), megabytes(report.residentKb.back()),
+                    report.residentKb.size(),
+                    static_cast<long long>(kResidentSampleEvery.count()));
+    if (memory.secondThirdKb != 0)
+        std::printf("soak: median of each third of the run: %.1f MB (warm-up, not judged), "
+                    "%.1f MB, %.1f MB: %+.1f MB from the second third to the last\n",
+                    megabytes(memory.warmUpKb), megabytes(memory.secondThirdKb),
+                    megabytes(memory.lastThirdKb),
+                    megabytes(memory.lastThirdKb) - megabytes(memory.secondThirdKb));
+    const bool judged = kMemoryJudged && limits.duration >= kMemoryCheckedFrom &&
+                        memory.secondThirdKb != 0;
+    if (judged)
+        std::printf("soak: memory judged: the last third's median may lie at most %.1f MB above "
+                    "the second third's\n",
+                    megabytes(kMemoryGrowthKb));
+    else
+        std::printf("soak: memory not judged (%s)\n",
+                    !kMemoryJudged ? "a sanitizer build: freed memory stays in quarantine"
+                                   : "only runs of 5 minutes or more are");
     std::fflush(stdout);
     if (!report.failure.empty()) {
         std::string log;
@@ -91,13 +120,55 @@ TEST_F(Soak, RandomEventsKeepTheGameConsistent) {
                << "\nreplay: QUILMO_SOAK_SEED=" << seed << " QUILMO_SOAK_EVENTS=" << report.events
                << "\nlast events:" << log;
     }
-    // A long run (scripts/soak.sh) holds the game's memory to what it was after its first minute,
-    // when every kind of window and picture has been made at least once. A short one only prints.
-    if (limits.duration >= kMemoryCheckedFrom && report.residentAfterMinuteKb != 0) {
-        EXPECT_LE(report.residentAtEndKb, report.residentAfterMinuteKb + kMemoryGrowthKb)
-            << "resident memory grew from " << megabytes(report.residentAfterMinuteKb)
-            << " MB after the first minute to " << megabytes(report.residentAtEndKb) << " MB";
+    // A long run (scripts/soak.sh) holds the game's memory steady once warmed up. A short one,
+    // and any run under the sanitizers, only prints.
+    if (judged) {
+        EXPECT_FALSE(memory.grew)
+            << "resident memory grew from a median of " << megabytes(memory.secondThirdKb)
+            << " MB in the second third of the run to " << megabytes(memory.lastThirdKb)
+            << " MB in the last";
     }
+}
+
+// The memory check looks past the warm-up and past a passing peak, and finds a steady leak.
+TEST(SoakMemory, IsJudgedOnTheSteadyPartOfTheRun) {
+    struct Case {
+        const char* name;
+        std::vector<uint64_t> samplesKb;
+        bool grew;
+    };
+    constexpr uint64_t kMb = 1024;
+    const auto steps = [](std::vector<uint64_t> levels, size_t each) {
+        std::vector<uint64_t> samples;
+        for (const uint64_t level : levels)
+            samples.insert(samples.end(), each, level);
+        return samples;
+    };
+    std::vector<uint64_t> leak;
+    for (uint64_t i = 0; i < 120; ++i)
+        leak.push_back(80 * kMb + i * kMb / 5); // 0.2 MB a sample: 2.4 MB a minute
+    std::vector<uint64_t> lateStep = steps({60 * kMb}, 35);
+    lateStep.insert(lateStep.end(), 85, 90 * kMb);
+    std::vector<uint64_t> peaks = steps({80 * kMb}, 120);
+    for (size_t i = 50; i < 120; i += 7) peaks[i] += 30 * kMb;
+    const Case cases[] = {
+        {"flat", steps({80 * kMb}, 120), false},
+        {"a step in the warm-up", steps({60 * kMb, 90 * kMb, 90 * kMb}, 40), false},
+        {"a step late in the warm-up", lateStep, false},
+        {"passing peaks", peaks, false},
+        {"a steady leak", leak, true},
+        {"a step after the warm-up", steps({80 * kMb, 80 * kMb, 88 * kMb}, 40), true},
+        {"too few samples to judge", {80 * kMb, 200 * kMb}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(judgeResidentMemory(c.samplesKb, kMemoryGrowthKb).grew, c.grew);
+    }
+    const MemoryJudgement thirds =
+        judgeResidentMemory(steps({60 * kMb, 70 * kMb, 75 * kMb}, 10), kMemoryGrowthKb);
+    EXPECT_EQ(thirds.warmUpKb, 60 * kMb);
+    EXPECT_EQ(thirds.secondThirdKb, 70 * kMb);
+    EXPECT_EQ(thirds.lastThirdKb, 75 * kMb);
 }
 
 } // namespace
