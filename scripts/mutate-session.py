@@ -143,6 +143,11 @@ MUTANTS = [
      "the move report says left for right"),
     ("src/runtime/frame_wait.cpp", "return sleep(CLOCK_MONOTONIC,", "return sleep(CLOCK_REALTIME,",
      "the frame wait sleeps on the wall clock and so spins"),
+    ("src/app/window_events.cpp",
+     "    // Minimised by hand, without a break, it comes back all the same.\n"
+     "    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);\n",
+     "    // Minimised by hand, without a break, it comes back all the same.\n",
+     "bringing the game to the front leaves a window minimised by hand where it is"),
 ]
 
 TESTS = ["tests/game/game_tests", "tests/app/app_tests", "tests/faults/fault_tests",

@@ -446,7 +446,7 @@ void MainWindow::landKeyboard() {
 }
 
 void MainWindow::takeKeyboardBack() {
-    if (m_exiting || m_onBreak || !isVisible() || isMinimized()) return;
+    if (m_exiting || isOnBreak() || !isVisible() || isMinimized()) return;
     // The next dialog of the same command has it already.
     if (QApplication::activeModalWidget()) return;
     activateWindow();
