@@ -51,10 +51,13 @@ DEADLINE_S = 15.0
 atspi_tree.DEADLINE_S = DEADLINE_S
 # The most any one helper program (xdotool, xprop, the screenshooter, convert) may take.
 TOOL_S = 30
-# How long each pause is held before the game is brought back: a clock that kept counting would
+# How long a pause is held before the game is brought back: a clock that kept counting would
 # have moved on by then, and a break counted at the restore would show as a jump of three seconds
-# or more. No synchronisation: the checks after it poll.
+# or more. No synchronisation: the checks after it poll. The first, a middle and the last round
+# of each window are held that long; the others, which look for windows that come back on their
+# own while the pause is still minimising them, only long enough for that.
 AWAY_S = 2.2
+BRIEFLY_AWAY_S = 0.5
 
 # The other windows: the menu item that opens each, and its title.
 OTHERS = [
@@ -280,7 +283,8 @@ def pauses(game, output, item, title):
         paused_at = clock_seconds(start)
         check(paused_at is not None and paused_at >= before,
               f"{where}: the clock read {paused_at} after {before}")
-        time.sleep(AWAY_S)
+        held = round in (0, ROUNDS // 2, ROUNDS - 1)
+        time.sleep(AWAY_S if held else BRIEFLY_AWAY_S)
         if WAYLAND:
             check(output.empty(), f"{where}: a window came back on its own")
         else:

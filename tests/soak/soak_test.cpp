@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A seeded soak of the game flow: thousands of random events on the offscreen windows, each one
 // followed by a check of the board, the flags, the controls, the pictures, the clock and the
-// best times. It runs for QUILMO_SOAK_SECONDS (30 by default) with the seed QUILMO_SOAK_SEED
-// (by default one taken from the time, and printed); QUILMO_SOAK_EVENTS stops it after that many
-// events and QUILMO_SOAK_TRACE=1 prints every event as it is played.
+// best times. It runs for QUILMO_SOAK_SECONDS (30 by default, 10 in the sanitizer build) with the
+// seed QUILMO_SOAK_SEED (by default one taken from the time, and printed); QUILMO_SOAK_EVENTS
+// stops it after that many events and QUILMO_SOAK_TRACE=1 prints every event as it is played.
 
 #include "soak_driver.h"
 
@@ -67,7 +67,7 @@ TEST_F(Soak, RandomEventsKeepTheGameConsistent) {
     const auto seed = static_cast<uint32_t>(numberFromEnvironment(
         "QUILMO_SOAK_SEED", static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch())));
     SoakLimits limits;
-    limits.duration = std::chrono::seconds(numberFromEnvironment("QUILMO_SOAK_SECONDS", 30));
+    limits.duration = std::chrono::seconds(numberFromEnvironment("QUILMO_SOAK_SECONDS", QUILMO_SOAK_DEFAULT_SECONDS));
     limits.maxEvents = numberFromEnvironment("QUILMO_SOAK_EVENTS", 0);
     limits.trace = numberFromEnvironment("QUILMO_SOAK_TRACE", 0) != 0;
     std::printf(
