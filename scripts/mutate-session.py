@@ -11,7 +11,7 @@ mutant, also when the script is stopped.
 
     python3 scripts/mutate-session.py [--only WORD] [BUILD_DIR]
         (BUILD_DIR defaults to build-mutants, made when missing; --only runs the mutants whose
-        description holds WORD, such as "order")
+        description holds WORD, such as "order", or one of several: "order|frame")
 
 Exit status 0 when every mutant was caught, 1 when one survived, 2 when a mutant no longer
 matches the source (the table needs updating).
@@ -189,7 +189,7 @@ def main():
     survivors = 0
     tried = 0
     for number, (path, text, replacement, fault) in enumerate(MUTANTS, 1):
-        if only and only not in fault:
+        if only and not any(word in fault for word in only.split("|")):
             continue
         tried += 1
         paths = [path] if isinstance(path, str) else list(path)
