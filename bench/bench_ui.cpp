@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "picture/pictures.h"
 #include "solver/solver.h"
+#include "test_access.h"
 #include "window_controls.h"
 
 #include <QAccessible>
@@ -124,10 +125,10 @@ void BM_SlideFrame1200x900(benchmark::State& state) {
         return;
     }
     f.setSlideTiming(99, 0); // frames only, no pause
-    Board& b = f.board();
+    Board& b = TestAccess::board(f);
     for (auto _ : state) {
         const int32_t col = b.blankCol > 1 ? b.blankCol - 1 : b.blankCol + 1;
-        f.slideTile(col, b.blankRow, b.blankCol, b.blankRow);
+        TestAccess::slideTile(f, col, b.blankRow, b.blankCol, b.blankRow);
     }
     // Time per frame: each iteration is one slide of 99 frames.
     state.counters["frame_ms"] =
@@ -140,10 +141,10 @@ BENCHMARK(BM_SlideFrame1200x900)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_Slide30FramesSpeed10(benchmark::State& state) {
     MainWindow& f = *bigPictureWindow().form;
     f.setSlideTiming(30, 1);
-    Board& b = f.board();
+    Board& b = TestAccess::board(f);
     for (auto _ : state) {
         const int32_t row = b.blankRow > 1 ? b.blankRow - 1 : b.blankRow + 1;
-        f.slideTile(b.blankCol, row, b.blankCol, b.blankRow);
+        TestAccess::slideTile(f, b.blankCol, row, b.blankCol, b.blankRow);
     }
 }
 BENCHMARK(BM_Slide30FramesSpeed10)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -156,7 +157,7 @@ enum class MoveBy { Click, Key };
 void playerMoves(benchmark::State& state, MoveBy by) {
     MainWindow& f = *bigPictureWindow().form;
     f.setSlideTiming(30, 0);
-    const Board& b = f.board();
+    const Board& b = TestAccess::board(f);
     const int tw = f.pictures().tileWidth;
     const int th = f.pictures().tileHeight;
     // The board has the keyboard, as it has after a click or Start: its focus frame is shown.
@@ -223,7 +224,7 @@ void BM_MoveReport30x30Listened(benchmark::State& state) {
     board.listening = [] { return true; };
     board.tell = readingListener;
     board.setFocus();
-    const Board& b = f.board();
+    const Board& b = TestAccess::board(f);
     const Cell gap{b.blankCol, b.blankRow};
     const Cell tile{b.blankCol > 1 ? b.blankCol - 1 : b.blankCol + 1, b.blankRow};
     for (auto _ : state)
@@ -248,7 +249,7 @@ void BM_MoveSpeech30x30(benchmark::State& state) {
     board.listening = [] { return true; };
     board.tell = countingListener;
     board.setFocus();
-    const Board& b = f.board();
+    const Board& b = TestAccess::board(f);
     const Cell gap{b.blankCol, b.blankRow};
     const Cell tile{b.blankCol > 1 ? b.blankCol - 1 : b.blankCol + 1, b.blankRow};
     board.reportMove(gap, tile); // the cells' interfaces are made once, at the first move
@@ -304,7 +305,7 @@ void BM_PlaybackMovesPerSecond30x30(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         f.onNewTriggered();
-        f.mixTiles();
+        TestAccess::mixTiles(f);
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
@@ -363,7 +364,7 @@ void BM_PlaybackCpuShareSpeed33(benchmark::State& state) {
         state.PauseTiming();
         f.onNewTriggered();
         RandomEngine random(5);
-        mixTiles(f.board(), 200, random);
+        mixTiles(TestAccess::board(f), 200, random);
         f.redrawBoard();
         QCoreApplication::processEvents();
         state.ResumeTiming();

@@ -7,6 +7,7 @@
 #include "app/best_times_dialog.h"
 #include "app/board_widget.h"
 #include "app/picture_window.h"
+#include "test_access.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -87,7 +88,7 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndRole) {
 
 TEST_F(Accessibility, TheSolversLineIsOneText) {
     MainWindow& f = startNumbers(3, 3);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.onSolveTriggered();
     playbackTimer(f)->stop(); // the test plays the moves itself
     const int length = f.solver().solutionLength();
@@ -217,7 +218,7 @@ TEST_F(Drop, AGoodPictureDoesWhatImagesFileDoes) {
     MainWindow& f = start();
     PictureWindow pictureWindow;
     f.setPictureWindow(&pictureWindow);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     for (const std::string& file :
          {writePicture("sea.JPG", 300, 200, "JPEG"), writePicture("hill.bmp", 200, 300, "BMP")}) {
         ASSERT_TRUE(dropOn(f, {url(file)})) << file;
@@ -230,7 +231,7 @@ TEST_F(Drop, AGoodPictureDoesWhatImagesFileDoes) {
         EXPECT_EQ(label(f, "titlel")->text().toStdString(), file.substr(file.rfind('/') + 1));
         EXPECT_FALSE(label(f, "titlel")->isHidden());
         EXPECT_TRUE(action(f, "ShowImage")->isEnabled());
-        EXPECT_TRUE(isSolved(f.board()));
+        EXPECT_TRUE(isSolved(TestAccess::board(f)));
         EXPECT_NE(f.pictures().tileWidth, f.pictures().tileHeight) << "the picture's own tiles";
         EXPECT_EQ(startButton(f)->text(), "Start");
     }
@@ -280,7 +281,7 @@ TEST_F(Drop, AnythingElseIsRefusedWithNoChange) {
     EXPECT_TRUE(dialogs.errors.empty());
 
     // During a solve Image's File cannot be chosen, and nothing can be dropped either.
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.onSolveTriggered();
     playbackTimer(f)->stop();
     EXPECT_FALSE(dropOn(f, {url(a)}));

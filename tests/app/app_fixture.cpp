@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_fixture.h"
+#include "test_access.h"
 
 #include <fstream>
 #include <sstream>
@@ -83,14 +84,14 @@ void AppTest::tick(MainWindow& f, double seconds) {
 }
 
 void AppTest::oneMoveFromSolved(MainWindow& f) {
-    Board& b = f.board();
+    Board& b = TestAccess::board(f);
     resetBoard(b);
     moveTile(b, b.cols - 1, b.rows, b.cols, b.rows);
     f.redrawBoard();
 }
 
 void AppTest::finishingClick(MainWindow& f) {
-    const Board& b = f.board();
+    const Board& b = TestAccess::board(f);
     const QPoint centre = cellCentre(f, b.blankCol + 1, b.blankRow);
     f.onBoardPressed(Qt::LeftButton, {}, centre.x(), centre.y());
 }

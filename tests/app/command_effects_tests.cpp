@@ -9,6 +9,7 @@
 #include "app/board_widget.h"
 #include "app/picture_window.h"
 #include "scores/day_time.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -159,8 +160,8 @@ TEST_F(CommandEffects, AFileSourceWhosePictureFailsKeepsShowImageOff) {
 TEST_F(CommandEffects, MixAgainShowsTheMixedBoard) {
     MainWindow& f = startOnPicture();
     action(f, "Mix")->trigger();
-    ASSERT_FALSE(isSolved(f.board()));
-    EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), f.board()));
+    ASSERT_FALSE(isSolved(TestAccess::board(f)));
+    EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), TestAccess::board(f)));
     EXPECT_EQ(boardView(f)->picture(), f.pictures().shown);
 }
 
@@ -171,9 +172,10 @@ TEST_F(CommandEffects, ATickThatArrivesAfterPausePlaysNothing) {
     f.onPlaybackTick();
     action(f, "Solve")->trigger();
     ASSERT_FALSE(playbackTimer(f)->isActive());
-    const Board held = f.board();
+    const Board held = TestAccess::board(f);
     f.onPlaybackTick();
-    EXPECT_EQ(std::memcmp(&held, &f.board(), sizeof held), 0) << "a held solve moved a tile";
+    EXPECT_EQ(std::memcmp(&held, &TestAccess::board(f), sizeof held), 0)
+        << "a held solve moved a tile";
     EXPECT_EQ(label(f, "solcL")->text(), "1");
 }
 
@@ -188,7 +190,7 @@ TEST_F(CommandEffects, MixAgainDuringATimedGameStopsTheClockAndOffersSolve) {
     EXPECT_FALSE(clockTimer(f)->isActive());
     EXPECT_TRUE(action(f, "Solve")->isEnabled());
     EXPECT_EQ(startButton(f)->text(), "Start");
-    EXPECT_FALSE(isSolved(f.board()));
+    EXPECT_FALSE(isSolved(TestAccess::board(f)));
     EXPECT_TRUE(dialogs.messages.empty()) << "no finish message";
 }
 
@@ -248,7 +250,7 @@ TEST_F(CommandEffects, EachControlReachesItsCommand) {
              EXPECT_TRUE(f.gameOn());
              EXPECT_TRUE(timerRuns(f, "tm"));
              EXPECT_EQ(startButton(f)->text(), "00:00");
-             EXPECT_FALSE(isSolved(f.board()));
+             EXPECT_FALSE(isSolved(TestAccess::board(f)));
          }},
         {"Start again pauses the clock", [&](MainWindow& f) { press(f, "tml"); }, "tml",
          [&](MainWindow& f) {
@@ -303,10 +305,10 @@ TEST_F(CommandEffects, EachControlReachesItsCommand) {
              EXPECT_FALSE(f.gameOn());
              EXPECT_FALSE(timerRuns(f, "tm"));
              EXPECT_EQ(startButton(f)->text(), "Start");
-             EXPECT_FALSE(isSolved(f.board()));
+             EXPECT_FALSE(isSolved(TestAccess::board(f)));
          }},
         {"New starts over on a solved board", [](MainWindow& f) { f.onMixAgainTriggered(); }, "new",
-         [](MainWindow& f) { EXPECT_TRUE(isSolved(f.board())); }},
+         [](MainWindow& f) { EXPECT_TRUE(isSolved(TestAccess::board(f))); }},
         {"Exit writes the settings",
          [this](MainWindow& f) {
              f.findChild<QSlider*>(QStringLiteral("sltbar"))->setValue(17);

@@ -5,6 +5,7 @@
 #include "app/best_times_dialog.h"
 #include "app/board_widget.h"
 #include "scores/day_time.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,7 +60,7 @@ TEST_F(Game, StartMixesAndTheButtonShowsTheClock) {
     MainWindow& f = startGame(4, 4);
     startButton(f)->click();
     EXPECT_TRUE(f.gameOn());
-    EXPECT_FALSE(isSolved(f.board()));
+    EXPECT_FALSE(isSolved(TestAccess::board(f)));
     EXPECT_EQ(startButton(f)->text(), "00:00");
     EXPECT_TRUE(clockTimer(f)->isActive());
     tick(f, 1);
@@ -292,7 +293,7 @@ TEST_F(Game, FreePlayNeverFinishes) {
     MainWindow& f = startGame(2, 2);
     oneMoveFromSolved(f);
     finishingClick(f);
-    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_TRUE(isSolved(TestAccess::board(f)));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(boardView(f)->isEnabled());
 }
@@ -432,16 +433,16 @@ TEST_F(Game, GridTakesOnlyValidAnswers) {
                           Case{" 5", "5 ", 5, 4}, Case{"abc", "$A", 4, 10}}) {
         form.reset();
         MainWindow& f = startGame(4, 4);
-        f.mixTiles();
+        TestAccess::mixTiles(f);
         dialogs.inputs.clear();
         dialogs.inputAnswers = {c.rows, c.cols};
         action(f, "Grid")->trigger();
         ASSERT_EQ(dialogs.inputs.size(), 2u);
         EXPECT_EQ(dialogs.inputs[0], "Grid Settings|How many lines? (2 to 30)|4");
         EXPECT_EQ(dialogs.inputs[1], "Grid Settings|How many columns? (2 to 30)|4");
-        EXPECT_EQ(f.board().rows, c.wantRows) << c.rows;
-        EXPECT_EQ(f.board().cols, c.wantCols) << c.cols;
-        EXPECT_TRUE(isSolved(f.board()));
+        EXPECT_EQ(TestAccess::board(f).rows, c.wantRows) << c.rows;
+        EXPECT_EQ(TestAccess::board(f).cols, c.wantCols) << c.cols;
+        EXPECT_TRUE(isSolved(TestAccess::board(f)));
         EXPECT_EQ(f.mixMoves(), c.wantRows * c.wantCols * 100);
         EXPECT_EQ(startButton(f)->text(), "Start");
     }
@@ -457,9 +458,9 @@ TEST_F(Game, AGridThePictureCannotTakeKeepsTheOldGrid) {
     dialogs.inputAnswers = {"30", "30"};
     action(f, "Grid")->trigger();
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_EQ(f.board().rows, 2);
-    EXPECT_EQ(f.board().cols, 2);
-    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_EQ(TestAccess::board(f).rows, 2);
+    EXPECT_EQ(TestAccess::board(f).cols, 2);
+    EXPECT_TRUE(isSolved(TestAccess::board(f)));
 }
 
 TEST_F(Game, ImageFileLoadsTheChosenPicture) {
@@ -526,7 +527,7 @@ TEST_F(StartUpBestTimes, AMissingOrBadFileStopsStartUp) {
         EXPECT_EQ(dialogs.errors[0], c.error) << c.what;
         EXPECT_EQ(f.mixMoves(), 0) << c.what;
         EXPECT_TRUE(f.pictures().isEmpty()) << c.what;
-        EXPECT_EQ(f.board().rows, 4) << "the settings stay in effect";
+        EXPECT_EQ(TestAccess::board(f).rows, 4) << "the settings stay in effect";
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/best_times_dialog.h"
 #include "app/single_game.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -239,7 +240,7 @@ TEST_F(HandOver, APictureOpensAsImagesFileOpensIt) {
     EXPECT_TRUE(action(f, "ShowImage")->isEnabled());
     EXPECT_FALSE(f.gameOn());
     EXPECT_EQ(startButton(f)->text(), "Start");
-    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_TRUE(isSolved(TestAccess::board(f)));
     EXPECT_NE(f.pictures().tileWidth, f.pictures().tileHeight) << "the picture's 4:3 tiles";
 }
 

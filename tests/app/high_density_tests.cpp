@@ -10,6 +10,7 @@
 #include "app/picture_window.h"
 #include "picture/picture_geometry.h"
 #include "picture/pictures.h"
+#include "test_access.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -141,17 +142,17 @@ TEST_F(DenseScreen, ClicksAndSlidesWorkInLogicalPixels) {
     MainWindow& f = startNumbers(4, 4);
     // x = 149 is the last logical pixel column of column 3 (a line pixel); x = 150 is column 4.
     f.onBoardPressed(Qt::LeftButton, {}, 150, 160);
-    EXPECT_EQ(f.board().blankCol, 4) << "the blank itself";
+    EXPECT_EQ(TestAccess::board(f).blankCol, 4) << "the blank itself";
     f.onBoardHovered({}, 149, 199);
     EXPECT_EQ(boardView(f)->cursor().shape(), Qt::PointingHandCursor);
     f.onBoardPressed(Qt::LeftButton, {}, 149, 199);
-    EXPECT_EQ(f.board().blankCol, 3);
-    EXPECT_EQ(f.board().at(4, 4), 15);
+    EXPECT_EQ(TestAccess::board(f).blankCol, 3);
+    EXPECT_EQ(TestAccess::board(f).at(4, 4), 15);
 
     for (int speed : {0, 4}) {
         SCOPED_TRACE(speed);
         speedSlider(f)->setValue(speed);
-        Board& b = f.board();
+        Board& b = TestAccess::board(f);
         RandomEngine random(5);
         for (int i = 0; i < 30; ++i) {
             const int draw = static_cast<int>(random() % 4);

@@ -8,6 +8,7 @@
 #include "app/board_widget.h"
 #include "app/help_window.h"
 #include "app/picture_window.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +33,7 @@ void sendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoM
 
 // A solved board with the blank walked to `gap`, left along the bottom row, then up.
 void placeGap(MainWindow& f, Cell gap) {
-    Board& b = f.board();
+    Board& b = TestAccess::board(f);
     resetBoard(b);
     while (b.blankCol > gap.col)
         moveTile(b, b.blankCol - 1, b.blankRow, b.blankCol, b.blankRow);
@@ -94,15 +95,16 @@ TEST_F(Keyboard, EachArrowSlidesTheTileOnItsSideOfTheGap) {
     for (const Cell gap : gaps)
         for (const Arrow& arrow : arrows) {
             placeGap(f, gap);
-            Board want = f.board();
+            Board want = TestAccess::board(f);
             const Cell tile{gap.col + arrow.dc, gap.row + arrow.dr};
             const bool moves = tile.col >= 1 && tile.col <= 3 && tile.row >= 1 && tile.row <= 3;
             if (moves) moveTile(want, tile.col, tile.row, gap.col, gap.row);
             sendKey(boardView(f), arrow.key);
             const std::string where = std::string(arrow.name) + " with the gap at " +
                                       std::to_string(gap.col) + "," + std::to_string(gap.row);
-            EXPECT_TRUE(sameBoard(f.board(), want)) << where;
-            EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), f.board())) << where;
+            EXPECT_TRUE(sameBoard(TestAccess::board(f), want)) << where;
+            EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), TestAccess::board(f)))
+                << where;
             moved += moves;
         }
     EXPECT_EQ(moved, 24) << "every cell of a 3 x 3 grid has 2 to 4 neighbours, 24 in all";
@@ -112,22 +114,22 @@ TEST_F(Keyboard, EachArrowSlidesTheTileOnItsSideOfTheGap) {
 // A key and a click on the same tile make the same move, drawn the same way.
 TEST_F(Keyboard, AKeyMoveIsTheClickMove) {
     MainWindow& f = startGame(4, 4);
-    f.mixTiles();
-    const Board before = f.board();
+    TestAccess::mixTiles(f);
+    const Board before = TestAccess::board(f);
     const Cell tile{before.blankCol < 4 ? before.blankCol + 1 : before.blankCol - 1,
                     before.blankRow};
     const int key = tile.col > before.blankCol ? Qt::Key_Left : Qt::Key_Right;
     sendKey(boardView(f), key);
-    const Board byKey = f.board();
+    const Board byKey = TestAccess::board(f);
     const QImage keyPicture = f.pictures().shown.copy();
     const QImage keyShown = boardView(f)->picture().copy();
 
-    f.board() = before;
+    TestAccess::board(f) = before;
     f.redrawBoard();
     const QPoint at = cellCentre(f, tile.col, tile.row);
     f.onBoardPressed(Qt::LeftButton, {}, at.x(), at.y());
-    EXPECT_TRUE(sameBoard(f.board(), byKey));
-    EXPECT_FALSE(sameBoard(f.board(), before));
+    EXPECT_TRUE(sameBoard(TestAccess::board(f), byKey));
+    EXPECT_FALSE(sameBoard(TestAccess::board(f), before));
     EXPECT_EQ(f.pictures().shown, keyPicture);
     EXPECT_EQ(boardView(f)->picture(), keyShown);
 }
@@ -137,17 +139,17 @@ TEST_F(Keyboard, AKeyMoveIsTheClickMove) {
 TEST_F(Keyboard, OnlyPlainArrowsMove) {
     MainWindow& f = startGame(3, 3);
     placeGap(f, {2, 2});
-    const Board before = f.board();
+    const Board before = TestAccess::board(f);
     const int speed = speedSlider(f)->value();
     sendKey(boardView(f), Qt::Key_Left, Qt::ControlModifier);
     sendKey(boardView(f), Qt::Key_Up, Qt::AltModifier);
     sendKey(boardView(f), Qt::Key_Space);
     sendKey(boardView(f), Qt::Key_PageUp);
-    EXPECT_TRUE(sameBoard(f.board(), before));
+    EXPECT_TRUE(sameBoard(TestAccess::board(f), before));
     QKeyEvent keypad(QEvent::KeyPress, Qt::Key_Left, Qt::KeypadModifier);
     QCoreApplication::sendEvent(boardView(f), &keypad);
     EXPECT_TRUE(keypad.isAccepted());
-    EXPECT_FALSE(sameBoard(f.board(), before)) << "the keypad's arrows play too";
+    EXPECT_FALSE(sameBoard(TestAccess::board(f), before)) << "the keypad's arrows play too";
     placeGap(f, {1, 1});
     QKeyEvent nothing(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QCoreApplication::sendEvent(boardView(f), &nothing);
@@ -161,7 +163,7 @@ TEST_F(Keyboard, KeysPressedDuringASlideAreTakenAfterIt) {
     MainWindow& f = startGame(3, 3);
     f.setSlideTiming(20, 1);
     placeGap(f, {3, 3});
-    Board want = f.board();
+    Board want = TestAccess::board(f);
     moveTile(want, 2, 3, 3, 3); // Right: the tile left of the gap
     moveTile(want, 1, 3, 2, 3); // Right again, from the gap's new place
     moveTile(want, 1, 2, 1, 3); // Down: the tile above the gap
@@ -169,13 +171,13 @@ TEST_F(Keyboard, KeysPressedDuringASlideAreTakenAfterIt) {
         QCoreApplication::postEvent(boardView(f),
                                     new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(sameBoard(f.board(), want));
-    EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), f.board()));
+    EXPECT_TRUE(sameBoard(TestAccess::board(f), want));
+    EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), TestAccess::board(f)));
 }
 
 TEST_F(Keyboard, KeysDuringASolveDoNothing) {
     MainWindow& f = startGame(3, 3);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.onSolveTriggered();
     playbackTimer(f)->stop(); // the test plays the moves itself
     ASSERT_EQ(f.solveState(), 1);
@@ -183,10 +185,10 @@ TEST_F(Keyboard, KeysDuringASolveDoNothing) {
     for (const bool paused : {false, true}) {
         if (paused) f.onSolveTriggered();
         ASSERT_EQ(f.solveState(), paused ? -1 : 1);
-        const Board before = f.board();
+        const Board before = TestAccess::board(f);
         for (const int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
             sendKey(boardView(f), key);
-        EXPECT_TRUE(sameBoard(f.board(), before)) << (paused ? "paused" : "playing");
+        EXPECT_TRUE(sameBoard(TestAccess::board(f), before)) << (paused ? "paused" : "playing");
         EXPECT_EQ(f.solveState(), paused ? -1 : 1);
     }
 }
@@ -216,17 +218,17 @@ TEST_F(Keyboard, AFinishingKeyRunsTheWholeFinishAndThenKeysDoNothing) {
     EXPECT_FALSE(f.gameOn());
     EXPECT_FALSE(startButton(f)->isEnabled());
     EXPECT_FALSE(boardView(f)->isEnabled());
-    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_TRUE(isSolved(TestAccess::board(f)));
 
     // The finished look takes no move, whichever way it is asked for.
-    Board& b = f.board();
+    Board& b = TestAccess::board(f);
     moveTile(b, b.cols - 1, b.rows, b.cols, b.rows); // a position a key could change
-    const Board before = f.board();
+    const Board before = TestAccess::board(f);
     const QImage look = boardView(f)->picture().copy();
     sendKey(boardView(f), Qt::Key_Left);
     f.onArrowKey(Arrow::Left);
     f.playerMove(Cell{b.cols, b.rows});
-    EXPECT_TRUE(sameBoard(f.board(), before));
+    EXPECT_TRUE(sameBoard(TestAccess::board(f), before));
     EXPECT_EQ(boardView(f)->picture(), look);
     EXPECT_EQ(dialogs.messages.size(), 1u);
     bestTimesDialog->hide();
@@ -247,11 +249,11 @@ TEST_F(Keyboard, TheFocusAndWhoseArrowsTheyAre) {
     EXPECT_EQ(stops, (std::vector<QWidget*>{speedSlider(f), startButton(f), boardView(f)}));
 
     placeGap(f, {2, 2});
-    const Board before = f.board();
+    const Board before = TestAccess::board(f);
     const int speed = speedSlider(f)->value();
     sendKey(speedSlider(f), Qt::Key_Right);
     EXPECT_EQ(speedSlider(f)->value(), speed + 1) << "the speed bar's own arrows";
-    EXPECT_TRUE(sameBoard(f.board(), before));
+    EXPECT_TRUE(sameBoard(TestAccess::board(f), before));
 
     speedSlider(f)->setFocus();
     const QPoint at = cellCentre(f, 1, 1);
@@ -259,9 +261,10 @@ TEST_F(Keyboard, TheFocusAndWhoseArrowsTheyAre) {
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(boardView(f), &click);
     EXPECT_TRUE(boardView(f)->hasFocus()) << "a click on the board gives it the keyboard";
-    EXPECT_TRUE(sameBoard(f.board(), before)) << "a corner is not next to the middle gap";
+    EXPECT_TRUE(sameBoard(TestAccess::board(f), before))
+        << "a corner is not next to the middle gap";
     sendKey(boardView(f), Qt::Key_Right);
-    EXPECT_FALSE(sameBoard(f.board(), before));
+    EXPECT_FALSE(sameBoard(TestAccess::board(f), before));
     EXPECT_EQ(speedSlider(f)->value(), speed + 1) << "the board's arrows never change the speed";
     f.hide();
 }

@@ -11,6 +11,7 @@
 #include "app/captions.h"
 #include "app/help_window.h"
 #include "app/picture_window.h"
+#include "test_access.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -136,7 +137,7 @@ TEST_F(MenuKeys, AltLetterThenLetterChoosesTheItem) {
          "t",
          "m",
          {},
-         [](MainWindow& f) { return !isSolved(f.board()); }},
+         [](MainWindow& f) { return !isSolved(TestAccess::board(f)); }},
         {"Options, Source, File looks for the picture file, which is not there", "o", "s", "f",
          [this](MainWindow&) { return dialogs.errors.size() == 1; }},
         {"Tools, Show Best Time shows the table",
@@ -263,7 +264,7 @@ TEST_F(MenuKeys, AfterAFinishNoArrowReachesTheSpeedBar) {
 TEST_F(MenuKeys, TheSolverSaysItsStartPauseAndEnd) {
     MainWindow& f = startShown();
     f.setSlideTiming(1, 0);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     auto playUntil = [&](const std::function<bool()>& done) {
         const QDeadlineTimer deadline(10000);
         while (!done() && !deadline.hasExpired())

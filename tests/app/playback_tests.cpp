@@ -3,6 +3,7 @@
 
 #include "app/board_widget.h"
 #include "solver/solver.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ protected:
 
     // Puts a position on the board and on the screen.
     void setPosition(MainWindow& f, const std::vector<std::vector<int32_t>>& rows) {
-        Board& b = f.board();
+        Board& b = TestAccess::board(f);
         for (size_t r = 0; r < rows.size(); ++r)
             for (size_t c = 0; c < rows[r].size(); ++c)
                 b.at(static_cast<int32_t>(r + 1), static_cast<int32_t>(c + 1)) = rows[r][c];
@@ -56,14 +57,14 @@ TEST_F(SolvePlaybackWindow, PlaysTheCompactedPlanMoveByMove) {
         const Cell from = f.solver().moveFrom(i);
         f.onPlaybackTick();
         EXPECT_EQ(label(f, "solcL")->text(), QString::number(i));
-        EXPECT_EQ(f.board().blankCol, from.col) << "move " << i;
-        EXPECT_EQ(f.board().blankRow, from.row) << "move " << i;
+        EXPECT_EQ(TestAccess::board(f).blankCol, from.col) << "move " << i;
+        EXPECT_EQ(TestAccess::board(f).blankRow, from.row) << "move " << i;
     }
     EXPECT_EQ(solverLine(f), "8 out of 8 moves");
     // The solver count label ends right where the solver text begins.
     EXPECT_EQ(label(f, "solcL")->geometry().right() + 1, 273);
     f.onPlaybackTick();
-    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_TRUE(isSolved(TestAccess::board(f)));
     EXPECT_EQ(label(f, "soltL")->text(), "solved in 8 moves");
     EXPECT_TRUE(label(f, "solcL")->text().isEmpty());
     EXPECT_EQ(f.solveState(), 0);
@@ -80,7 +81,7 @@ TEST_F(SolvePlaybackWindow, PlaysTheCompactedPlanMoveByMove) {
 TEST_F(SolvePlaybackWindow, PauseKeepsThePlaceAndContinueGoesOn) {
     MainWindow& f = startNumbers(4, 4);
     RandomEngine random(77);
-    mixTiles(f.board(), 2000, random);
+    mixTiles(TestAccess::board(f), 2000, random);
     f.redrawBoard();
     action(f, "Solve")->trigger();
     ASSERT_GT(f.solver().solutionLength(), 20);
@@ -94,7 +95,7 @@ TEST_F(SolvePlaybackWindow, PauseKeepsThePlaceAndContinueGoesOn) {
     EXPECT_EQ(action(f, "Solve")->text().remove(QLatin1Char('&')), "Continue");
     EXPECT_FALSE(playbackTimer(f)->isActive());
     EXPECT_EQ(label(f, "solcL")->text(), "17");
-    const Board paused = f.board();
+    const Board paused = TestAccess::board(f);
     // While paused the board does not take clicks, and the cursor stays an arrow.
     const int tw = f.pictures().tileWidth;
     const int x = (paused.blankCol == 1 ? 1 : paused.blankCol - 2) * tw + tw / 2;
@@ -102,7 +103,7 @@ TEST_F(SolvePlaybackWindow, PauseKeepsThePlaceAndContinueGoesOn) {
     f.onBoardPressed(Qt::LeftButton, {}, x, y);
     f.onBoardHovered({}, x, y);
     EXPECT_EQ(boardView(f)->cursor().shape(), Qt::ArrowCursor);
-    EXPECT_EQ(std::memcmp(f.board().cells, paused.cells, sizeof paused.cells), 0);
+    EXPECT_EQ(std::memcmp(TestAccess::board(f).cells, paused.cells, sizeof paused.cells), 0);
 
     action(f, "Solve")->trigger();
     EXPECT_EQ(f.solveState(), 1);
@@ -112,8 +113,8 @@ TEST_F(SolvePlaybackWindow, PauseKeepsThePlaceAndContinueGoesOn) {
     const Cell from18 = f.solver().moveFrom(18);
     f.onPlaybackTick();
     EXPECT_EQ(label(f, "solcL")->text(), "18");
-    EXPECT_EQ(f.board().blankCol, from18.col);
-    EXPECT_EQ(f.board().blankRow, from18.row);
+    EXPECT_EQ(TestAccess::board(f).blankCol, from18.col);
+    EXPECT_EQ(TestAccess::board(f).blankRow, from18.row);
 }
 
 TEST_F(SolvePlaybackWindow, ASolvedBoardEndsAtTheFirstTick) {
@@ -130,7 +131,7 @@ TEST_F(SolvePlaybackWindow, ASolvedBoardEndsAtTheFirstTick) {
 
 TEST_F(SolvePlaybackWindow, NewWhilePausedStopsTheSolve) {
     MainWindow& f = startNumbers(3, 4);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.onSolveTriggered();
     playbackTimer(f)->stop();
     f.onPlaybackTick();
@@ -142,7 +143,7 @@ TEST_F(SolvePlaybackWindow, NewWhilePausedStopsTheSolve) {
     EXPECT_TRUE(action(f, "Solve")->isEnabled());
     EXPECT_TRUE(label(f, "solcL")->text().isEmpty());
     EXPECT_TRUE(label(f, "soltL")->text().isEmpty());
-    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_TRUE(isSolved(TestAccess::board(f)));
     EXPECT_TRUE(menu(f, "Options")->menuAction()->isEnabled());
     EXPECT_TRUE(action(f, "Mix")->isEnabled());
     EXPECT_FALSE(startButton(f)->isHidden());
@@ -152,7 +153,7 @@ TEST_F(SolvePlaybackWindow, NewWhilePausedStopsTheSolve) {
 
 TEST_F(SolvePlaybackWindow, AfterTheEndTheBoardWaitsForANewGame) {
     MainWindow& f = startNumbers(2, 2);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.onSolveTriggered();
     playbackTimer(f)->stop();
     while (f.solveState() != 0)
@@ -168,14 +169,14 @@ TEST_F(SolvePlaybackWindow, AfterTheEndTheBoardWaitsForANewGame) {
 // The real timer drives the whole solve through the event loop.
 TEST_F(SolvePlaybackWindow, TheTimerPlaysTheSolveToTheEnd) {
     MainWindow& f = startNumbers(5, 5);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.onSolveTriggered();
     QElapsedTimer clock;
     clock.start();
     while (f.solveState() != 0 && clock.elapsed() < 20000)
         QCoreApplication::processEvents();
     ASSERT_EQ(f.solveState(), 0);
-    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_TRUE(isSolved(TestAccess::board(f)));
     EXPECT_EQ(label(f, "soltL")->text(),
               QStringLiteral("solved in %1 moves").arg(f.solver().solutionLength()));
     EXPECT_FALSE(playbackTimer(f)->isActive()) << "the end of the solve stops the playback timer";
@@ -184,7 +185,7 @@ TEST_F(SolvePlaybackWindow, TheTimerPlaysTheSolveToTheEnd) {
 TEST_F(SolvePlaybackWindow, MixAgainKeepsTheGameIdle) {
     MainWindow& f = startNumbers(4, 4);
     f.onMixAgainTriggered();
-    EXPECT_FALSE(isSolved(f.board()));
+    EXPECT_FALSE(isSolved(TestAccess::board(f)));
     EXPECT_EQ(startButton(f)->text(), "Start");
     EXPECT_TRUE(action(f, "Solve")->isEnabled());
     EXPECT_FALSE(f.gameOn());
@@ -192,11 +193,11 @@ TEST_F(SolvePlaybackWindow, MixAgainKeepsTheGameIdle) {
 
 TEST_F(SolvePlaybackWindow, SourceCommandsRebuildAndSwitchTicks) {
     MainWindow& f = startNumbers(3, 3);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     action(f, "Numbers")->trigger(); // as the menu does it, through the error guard
     EXPECT_TRUE(action(f, "Numbers")->isChecked());
     EXPECT_FALSE(action(f, "fromFile")->isChecked());
-    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_TRUE(isSolved(TestAccess::board(f)));
     EXPECT_FALSE(action(f, "ShowImage")->isEnabled());
 
     // File with no usable image: the error stops the command after the tick has moved.

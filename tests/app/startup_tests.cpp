@@ -8,6 +8,7 @@
 #include "runtime/text_file.h"
 
 #include "isolated_run.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -126,9 +127,9 @@ TEST_F(StartUp, NumbersGameShowsEveryControlAsDesigned) {
     EXPECT_EQ(f.mixMoves(), 256);
     EXPECT_EQ(f.slideSteps(), 30);
     EXPECT_EQ(f.slideDelay(), 1);
-    EXPECT_TRUE(isSolved(f.board()));
-    EXPECT_EQ(f.board().blankCol, 4);
-    EXPECT_EQ(f.board().blankRow, 4);
+    EXPECT_TRUE(isSolved(TestAccess::board(f)));
+    EXPECT_EQ(TestAccess::board(f).blankCol, 4);
+    EXPECT_EQ(TestAccess::board(f).blankRow, 4);
     EXPECT_EQ(f.pictures().tileWidth, 50);
 }
 
@@ -147,8 +148,8 @@ TEST_F(StartUp, FileModeNamesThePictureAndOffersShowImage) {
     EXPECT_TRUE(action(f, "ShowImage")->isEnabled());
     EXPECT_TRUE(f.isJpeg());
     EXPECT_EQ(f.mixMoves(), 225);
-    EXPECT_EQ(f.board().rows, 3);
-    EXPECT_EQ(f.board().cols, 5);
+    EXPECT_EQ(TestAccess::board(f).rows, 3);
+    EXPECT_EQ(TestAccess::board(f).cols, 5);
     EXPECT_GT(f.pictures().tileWidth, 0);
     EXPECT_EQ(boardView(f)->size(), f.pictures().shown.size());
 }
@@ -199,7 +200,7 @@ TEST_F(StartUp, IntegerLinesTakeTheRuntimeSyntax) {
         dialogs.errors.clear();
         MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty()) << c.rows;
-        EXPECT_EQ(f.board().rows, c.want) << c.rows;
+        EXPECT_EQ(TestAccess::board(f).rows, c.want) << c.rows;
     }
 }
 
@@ -216,10 +217,10 @@ TEST_F(StartUp, GridCountsOutsideTwoToThirtyAreBroughtIntoRange) {
         dialogs.errors.clear();
         MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty()) << c.rows;
-        EXPECT_EQ(f.board().rows, c.wantRows) << c.rows;
-        EXPECT_EQ(f.board().cols, c.wantCols) << c.cols;
-        expectValidBoard(f.board());
-        EXPECT_TRUE(isSolved(f.board()));
+        EXPECT_EQ(TestAccess::board(f).rows, c.wantRows) << c.rows;
+        EXPECT_EQ(TestAccess::board(f).cols, c.wantCols) << c.cols;
+        expectValidBoard(TestAccess::board(f));
+        EXPECT_TRUE(isSolved(TestAccess::board(f)));
     }
 }
 
@@ -264,7 +265,7 @@ TEST_F(StartUp, BadSettingsFilesStopWithTheirMessage) {
         EXPECT_TRUE(f.pictures().isEmpty());
         EXPECT_EQ(boardView(f)->size(), QSize(595, 515));
         EXPECT_EQ(f.mixMoves(), 0);
-        expectValidBoard(f.board());
+        expectValidBoard(TestAccess::board(f));
         if (!c.noFile) {
             EXPECT_EQ(readFile("quilmo.dat"), c.bytes) << "the file is not touched";
         }
@@ -278,8 +279,8 @@ TEST_F(StartUp, LinesBeforeTheFailingOneStayInEffect) {
     EXPECT_TRUE(action(f, "fromFile")->isChecked());
     EXPECT_EQ(label(f, "titlel")->text(), "a.jpeg");
     EXPECT_TRUE(f.isJpeg());
-    EXPECT_EQ(f.board().rows, 7);
-    expectValidBoard(f.board());
+    EXPECT_EQ(TestAccess::board(f).rows, 7);
+    expectValidBoard(TestAccess::board(f));
     EXPECT_EQ(f.slideSteps(), 0) << "the speed line was never reached";
 }
 
@@ -341,7 +342,7 @@ TEST_F(StartUp, ADirectoryInPlaceOfTheSettingsFile) {
     MainWindow& f = start();
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors.front(), "I/O error 21.");
-    expectValidBoard(f.board());
+    expectValidBoard(TestAccess::board(f));
 }
 
 TEST_F(StartUp, AnImageThatCannotBeReadStopsBeforeTheBoard) {
@@ -351,7 +352,7 @@ TEST_F(StartUp, AnImageThatCannotBeReadStopsBeforeTheBoard) {
     EXPECT_EQ(dialogs.errors.front(), "Cannot open file " + path("none.jpg") + ".");
     EXPECT_EQ(f.mixMoves(), 256) << "the steps before the picture are in effect";
     EXPECT_TRUE(f.pictures().isEmpty());
-    expectValidBoard(f.board());
+    expectValidBoard(TestAccess::board(f));
 }
 
 // After a start-up that stopped early every command that stays enabled must still work.
@@ -360,13 +361,13 @@ TEST_F(StartUp, AWindowWithoutAPictureStillTakesCommands) {
     ASSERT_EQ(dialogs.errors.size(), 1u);
     f.onBoardPressed(Qt::LeftButton, {}, 10, 10);
     f.onBoardHovered({}, 10, 10);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.redrawBoard();
     RandomEngine random(5);
-    Board& b = f.board();
+    Board& b = TestAccess::board(f);
     mixTiles(b, 100, random);
     const int32_t fromCol = b.blankCol == 1 ? 2 : b.blankCol - 1;
-    f.slideTile(fromCol, b.blankRow, b.blankCol, b.blankRow);
+    TestAccess::slideTile(f, fromCol, b.blankRow, b.blankCol, b.blankRow);
     EXPECT_EQ(b.blankCol, fromCol);
     expectValidBoard(b);
     f.drawFinishedLook();
@@ -562,8 +563,8 @@ TEST_F(StartUp, HugeLinesFailShortOrReadOn) {
                                 "\r\n3\r\n5\r\n10\r\n");
     MainWindow& f = start();
     EXPECT_TRUE(dialogs.errors.empty());
-    EXPECT_EQ(f.board().rows, 3);
-    EXPECT_EQ(f.board().cols, 5);
+    EXPECT_EQ(TestAccess::board(f).rows, 3);
+    EXPECT_EQ(TestAccess::board(f).cols, 5);
     EXPECT_EQ(f.imageName().size(), TextReader::kMaxLineBytes);
 }
 

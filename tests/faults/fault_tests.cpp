@@ -11,6 +11,7 @@
 #include "app/best_times_dialog.h"
 #include "app/board_widget.h"
 #include "board/board.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -159,7 +160,7 @@ protected:
         if (trigger == Trigger::CloseBestTimeDialog) f.onShowBestTimeTriggered();
         if (trigger == Trigger::NewBestTime) {
             startButton(f)->click();
-            Board& b = f.board();
+            Board& b = TestAccess::board(f);
             resetBoard(b);
             moveTile(b, b.cols - 1, b.rows, b.cols, b.rows);
             f.redrawBoard();
@@ -184,7 +185,7 @@ protected:
             break;
         case Trigger::NewBestTime: {
             const int tw = f.pictures().tileWidth;
-            const Board& b = f.board();
+            const Board& b = TestAccess::board(f);
             // The click as the board image hands it on, through the window's error guard.
             boardView(f)->onMouseDown(Qt::LeftButton, {}, b.blankCol * tw + tw / 2,
                                       (b.blankRow - 1) * tw + tw / 2);
@@ -201,7 +202,7 @@ protected:
     // is reported.
     void expectUsable(MainWindow& f, std::size_t errorsBefore) {
         action(f, "new")->trigger();
-        EXPECT_TRUE(isSolved(f.board()));
+        EXPECT_TRUE(isSolved(TestAccess::board(f)));
         EXPECT_TRUE(startButton(f)->isEnabled());
         EXPECT_FALSE(f.gameOn());
         startButton(f)->click();

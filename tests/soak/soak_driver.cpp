@@ -18,6 +18,7 @@
 #include "board/board.h"
 #include "runtime/memory.h"
 #include "solver/solver.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -871,7 +872,7 @@ void SoakRun::queueBestTimeAnswers() {
 void SoakRun::adoptMixedBoard() {
     // A mix is random: the board is taken as it is, and checkBoard sees that it is a position
     // the slides can reach.
-    m_board = form().board();
+    m_board = TestAccess::board(form());
     if (!m_picturesEmpty) m_finishedLook = false;
 }
 
@@ -1232,8 +1233,8 @@ Controls SoakRun::observe() const {
     c.hsEditLook = !control<QLabel>(*m_hs, "warningST")->isHidden();
     c.aboutShown = m_about->isVisible();
     c.minimised = f.isMinimized();
-    c.rows = f.board().rows;
-    c.cols = f.board().cols;
+    c.rows = TestAccess::board(f).rows;
+    c.cols = TestAccess::board(f).cols;
     c.mixMoves = f.mixMoves();
     c.speed = speedSlider(f)->value();
     c.slideSteps = f.slideSteps();
@@ -1297,7 +1298,7 @@ void SoakRun::dialogsJudged() {
 }
 
 void SoakRun::checkBoard() {
-    const Board& b = form().board();
+    const Board& b = TestAccess::board(form());
     if (b.rows < 2 || b.rows > kGridMax || b.cols < 2 || b.cols > kGridMax)
         broken("the grid is " + std::to_string(b.rows) + " x " + std::to_string(b.cols));
     const int32_t n = b.rows * b.cols;
