@@ -2,6 +2,7 @@
 #include "app_fixture.h"
 
 #include "app/board_widget.h"
+#include "app/object_names.h"
 #include "app/picture_window.h"
 #include "picture/pictures.h"
 #include "test_access.h"
@@ -228,9 +229,9 @@ TEST_F(ShowImageWindow, OpensBesideTheMainWindowWithTheWholePicture) {
     const int room = screen.width() - f.frameGeometry().width() - frameW;
     ASSERT_GT(room, src.width()) << "this case wants the picture's own width";
     EXPECT_EQ(pictureWindow->size(), src);
-    EXPECT_EQ(control<ImageView>(*pictureWindow, "im")->size(), src);
+    EXPECT_EQ(control<ImageView>(*pictureWindow, object_name::kBoard)->size(), src);
     // The picture in solved order, white bottom-right tile, no grid lines.
-    const QImage& shownThere = control<ImageView>(*pictureWindow, "im")->picture();
+    const QImage& shownThere = control<ImageView>(*pictureWindow, object_name::kBoard)->picture();
     EXPECT_NE(shownThere.pixel(0, 0), kWhite);
     EXPECT_EQ(shownThere.pixel(shownThere.width() - 2, shownThere.height() - 2), kWhite);
 

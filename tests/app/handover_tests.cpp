@@ -6,6 +6,7 @@
 #include "app_fixture.h"
 
 #include "app/best_times_dialog.h"
+#include "app/object_names.h"
 #include "app/single_game.h"
 #include "test_access.h"
 
@@ -233,11 +234,11 @@ TEST_F(HandOver, APictureOpensAsImagesFileOpensIt) {
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_TRUE(dialogs.pictureDialogs.empty()) << "no dialog: the file is chosen already";
     EXPECT_EQ(f.imageName(), picture);
-    EXPECT_TRUE(action(f, "fromFile")->isChecked());
-    EXPECT_FALSE(action(f, "Numbers")->isChecked());
-    EXPECT_EQ(label(f, "titlel")->text(), "handed.bmp");
-    EXPECT_FALSE(label(f, "titlel")->isHidden());
-    EXPECT_TRUE(action(f, "ShowImage")->isEnabled());
+    EXPECT_TRUE(action(f, object_name::kFileSource)->isChecked());
+    EXPECT_FALSE(action(f, object_name::kNumbersSource)->isChecked());
+    EXPECT_EQ(label(f, object_name::kFileNameLabel)->text(), "handed.bmp");
+    EXPECT_FALSE(label(f, object_name::kFileNameLabel)->isHidden());
+    EXPECT_TRUE(action(f, object_name::kShowImage)->isEnabled());
     EXPECT_FALSE(f.gameOn());
     EXPECT_EQ(startButton(f)->text(), "Start");
     EXPECT_TRUE(isSolved(TestAccess::board(f)));
@@ -272,7 +273,7 @@ TEST_F(HandOver, APictureThatFailsLeavesTheSourceAsItWas) {
             if (!c.bytes.empty()) writeFile(c.name, c.bytes);
             if (viaDialog) {
                 dialogs.pictureAnswers = {path(c.name)};
-                action(f, "ImageFile")->trigger();
+                action(f, object_name::kImageFile)->trigger();
             } else {
                 f.openPictureWhenReady(path(c.name));
                 ASSERT_TRUE(processUntil([&] { return !f.pictureWaiting(); }));
@@ -283,8 +284,8 @@ TEST_F(HandOver, APictureThatFailsLeavesTheSourceAsItWas) {
                           c.error == "Cannot open file " ? c.error + path(c.name) + "." : c.error);
             }
             EXPECT_EQ(f.imageName(), good);
-            EXPECT_EQ(label(f, "titlel")->text(), "good.bmp");
-            EXPECT_TRUE(action(f, "fromFile")->isChecked());
+            EXPECT_EQ(label(f, object_name::kFileNameLabel)->text(), "good.bmp");
+            EXPECT_TRUE(action(f, object_name::kFileSource)->isChecked());
             EXPECT_EQ(f.pictures().shown, before) << "the old picture stays";
             f.saveSettings();
             EXPECT_EQ(readFile("quilmo.dat"), "file\r\n" + good + "\r\n3\r\n3\r\n0\r\n");
@@ -300,10 +301,10 @@ TEST_F(HandOver, AFailedPictureInNumbersModeStaysInNumbersMode) {
     f.openPictureWhenReady(path("missing.bmp"));
     ASSERT_TRUE(processUntil([&] { return !f.pictureWaiting(); }));
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_TRUE(action(f, "Numbers")->isChecked());
-    EXPECT_FALSE(action(f, "fromFile")->isChecked());
-    EXPECT_TRUE(label(f, "titlel")->isHidden());
-    EXPECT_FALSE(action(f, "ShowImage")->isEnabled());
+    EXPECT_TRUE(action(f, object_name::kNumbersSource)->isChecked());
+    EXPECT_FALSE(action(f, object_name::kFileSource)->isChecked());
+    EXPECT_TRUE(label(f, object_name::kFileNameLabel)->isHidden());
+    EXPECT_FALSE(action(f, object_name::kShowImage)->isEnabled());
     EXPECT_EQ(f.imageName(), "");
 }
 
@@ -313,7 +314,7 @@ TEST_F(HandOver, APictureWaitsForTheSolveToEnd) {
     f.onMixAgainTriggered();
     f.onSolveTriggered();
     f.onSolveTriggered(); // paused playback: the Options menu stays off until New
-    ASSERT_FALSE(menu(f, "Options")->menuAction()->isEnabled());
+    ASSERT_FALSE(menu(f, object_name::kOptionsMenu)->menuAction()->isEnabled());
     f.openPictureWhenReady(bmp("later.bmp"));
     // It looks again now and then, and finds the menu still off.
     auto* retry = f.findChild<QTimer*>(QStringLiteral("pictureRetry"));
@@ -325,7 +326,7 @@ TEST_F(HandOver, APictureWaitsForTheSolveToEnd) {
     EXPECT_EQ(f.imageName(), "");
     f.onNewTriggered();
     ASSERT_TRUE(processUntil([&] { return !f.pictureWaiting(); }));
-    EXPECT_EQ(label(f, "titlel")->text(), "later.bmp");
+    EXPECT_EQ(label(f, object_name::kFileNameLabel)->text(), "later.bmp");
     EXPECT_EQ(f.solveState(), 0);
 }
 

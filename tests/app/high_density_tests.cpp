@@ -7,6 +7,7 @@
 #include "app_fixture.h"
 
 #include "app/board_widget.h"
+#include "app/object_names.h"
 #include "app/picture_window.h"
 #include "picture/picture_geometry.h"
 #include "picture/pictures.h"
@@ -130,7 +131,7 @@ TEST_F(DenseScreen, APhotoKeepsItsLogicalSizesAndShowsMoreOfItsPixels) {
     EXPECT_EQ(QSize(p.width(), p.height()), QSize(604, 452));
     EXPECT_EQ(boardView(f)->size(), QSize(604, 452));
     EXPECT_EQ(f.clientSize(), QSize(664, 512));
-    EXPECT_EQ(label(f, "titlel")->y(), 489);
+    EXPECT_EQ(label(f, object_name::kFileNameLabel)->y(), 489);
     expectDense(p.source, {604, 452}, "source");
     // The photo stretched to the device size, not the one-to-one picture blown up.
     Pictures want;
@@ -234,8 +235,9 @@ TEST_F(DenseScreen, TheShowImageWindowHasItsLogicalSizeAndTheDensity) {
         imageWindowSize(screen.width(), f.frameGeometry().width(), frameW, p.width(), p.height());
     ASSERT_EQ(want.width, p.width()) << "this case has room for the picture's own width";
     EXPECT_EQ(pictureWindow->size(), QSize(want.width, want.height));
-    EXPECT_EQ(control<ImageView>(*pictureWindow, "im")->size(), QSize(want.width, want.height));
-    const QImage& there = control<ImageView>(*pictureWindow, "im")->picture();
+    EXPECT_EQ(control<ImageView>(*pictureWindow, object_name::kBoard)->size(),
+              QSize(want.width, want.height));
+    const QImage& there = control<ImageView>(*pictureWindow, object_name::kBoard)->picture();
     expectDense(there, {want.width, want.height}, "Show Image");
     // At the picture's own size: the source itself, pixel for pixel.
     EXPECT_EQ(differingPixels(there, p.source), 0);

@@ -7,6 +7,7 @@
 #include "app/best_times_dialog.h"
 #include "app/board_widget.h"
 #include "app/help_window.h"
+#include "app/object_names.h"
 #include "app/picture_window.h"
 #include "test_access.h"
 
@@ -279,35 +280,37 @@ TEST_F(Keyboard, TooltipsSayHowToPlay) {
 // How to Play, above About, on F1: a window of the game's own text, closed with Escape.
 TEST_F(Keyboard, HowToPlayOpensOnF1AndClosesWithEscape) {
     MainWindow& f = startGame(3, 3);
-    EXPECT_EQ(menu(f, "Hint1")->actions().indexOf(action(f, "HowToPlay")),
-              menu(f, "Hint1")->actions().indexOf(action(f, "About")) - 1);
-    EXPECT_EQ(QString(action(f, "HowToPlay")->text()).remove(QLatin1Char('&')), "How to Play");
-    EXPECT_EQ(action(f, "HowToPlay")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(
+        menu(f, object_name::kHelpMenu)->actions().indexOf(action(f, object_name::kHowToPlay)),
+        menu(f, object_name::kHelpMenu)->actions().indexOf(action(f, object_name::kAbout)) - 1);
+    EXPECT_EQ(QString(action(f, object_name::kHowToPlay)->text()).remove(QLatin1Char('&')),
+              "How to Play");
+    EXPECT_EQ(action(f, object_name::kHowToPlay)->shortcut(), QKeySequence(Qt::Key_F1));
     activate(f);
-    action(f, "HowToPlay")->trigger();
+    action(f, object_name::kHowToPlay)->trigger();
     auto* help = f.findChild<HelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_FALSE(help->isModal()) << "the game goes on beside it";
     EXPECT_EQ(help->windowTitle(), "How to Play");
-    const QString text = control<QTextBrowser>(*help, "helpText")->toPlainText();
+    const QString text = control<QTextBrowser>(*help, object_name::kHelpText)->toPlainText();
     for (const char* part : {"arrow keys", "Left slides the tile right of the gap", "Start",
                              "pause", "best time", "Grid", "Source", "Image's File", "Solve",
                              "Pause", "Continue", "quilmo.dat", "hs.dat", "F10"})
         EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
     EXPECT_TRUE(text.contains(QDir::currentPath())) << "where the player's files are";
-    EXPECT_TRUE(control<QTextBrowser>(*help, "helpText")->isReadOnly());
+    EXPECT_TRUE(control<QTextBrowser>(*help, object_name::kHelpText)->isReadOnly());
     // A caret the arrow keys move, for a screen reader to read the text line by line.
-    auto* browser = control<QTextBrowser>(*help, "helpText");
+    auto* browser = control<QTextBrowser>(*help, object_name::kHelpText);
     const int caretBefore = browser->textCursor().position();
     sendKey(browser, Qt::Key_Down);
     EXPECT_GT(browser->textCursor().position(), caretBefore) << "Down moves the caret a line";
-    sendKey(control<QTextBrowser>(*help, "helpText"), Qt::Key_Escape);
+    sendKey(control<QTextBrowser>(*help, object_name::kHelpText), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
-    action(f, "HowToPlay")->trigger();
+    action(f, object_name::kHowToPlay)->trigger();
     EXPECT_TRUE(help->isVisible()) << "it opens again";
     EXPECT_EQ(f.findChildren<HelpWindow*>().size(), 1);
-    control<QPushButton>(*help, "closeB")->click();
+    control<QPushButton>(*help, object_name::kHelpClose)->click();
     EXPECT_FALSE(help->isVisible());
     f.hide();
 }
@@ -409,7 +412,7 @@ TEST_F(Keyboard, TheOtherWindowsCloseWithKeys) {
         edit ? f.onBestTimeSettingsTriggered() : f.onShowBestTimeTriggered();
         ASSERT_TRUE(bestTimesDialog->isVisible());
         QApplication::setActiveWindow(bestTimesDialog.get());
-        control<QPushButton>(*bestTimesDialog, "okB")->setFocus();
+        control<QPushButton>(*bestTimesDialog, object_name::kBestTimesOk)->setFocus();
         QWidget* at = QApplication::focusWidget();
         if (edit) {
             // From the last tile-count cell, Tab comes round to OK.
@@ -417,7 +420,7 @@ TEST_F(Keyboard, TheOtherWindowsCloseWithKeys) {
             sendKey(bestTimesDialog->cell(3, 1), Qt::Key_Tab);
             at = QApplication::focusWidget();
         }
-        EXPECT_EQ(at, control<QPushButton>(*bestTimesDialog, "okB"))
+        EXPECT_EQ(at, control<QPushButton>(*bestTimesDialog, object_name::kBestTimesOk))
             << (edit ? "edit look" : "view look");
         sendKey(at, Qt::Key_Return);
         EXPECT_FALSE(bestTimesDialog->isVisible()) << (edit ? "edit look" : "view look");

@@ -10,6 +10,7 @@
 
 #include "app/best_times_dialog.h"
 #include "app/board_widget.h"
+#include "app/object_names.h"
 #include "board/board.h"
 #include "test_access.h"
 
@@ -201,7 +202,7 @@ protected:
     // The game goes on: a new game comes up solved and idle, Start starts it, and nothing else
     // is reported.
     void expectUsable(MainWindow& f, std::size_t errorsBefore) {
-        action(f, "new")->trigger();
+        action(f, object_name::kNew)->trigger();
         EXPECT_TRUE(isSolved(TestAccess::board(f)));
         EXPECT_TRUE(startButton(f)->isEnabled());
         EXPECT_FALSE(f.gameOn());
