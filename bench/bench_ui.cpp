@@ -5,6 +5,7 @@
 #include "app/dialogs.h"
 #include "app/image_view.h"
 #include "app/main_window.h"
+#include "numbers_settings.h"
 #include "picture/pictures.h"
 #include "solver/solver.h"
 #include "test_access.h"
@@ -298,7 +299,7 @@ BENCHMARK(BM_ReadBoard30x30Listened)->Unit(benchmark::kMicrosecond)->UseRealTime
 // Playback at the fastest speed of a whole solve of a mixed 30 x 30 numbered board, driven by the
 // real 1 ms timer through the event loop.
 void BM_PlaybackMovesPerSecond30x30(benchmark::State& state) {
-    Window w("numbers\r\n\r\n30\r\n30\r\n0\r\n");
+    Window w(test::numbersSettings(30, 30, 0));
     MainWindow& f = *w.form;
     int64_t moves = 0;
     double seconds = 0;
@@ -350,7 +351,7 @@ protected:
 // per frame, the shortest time a frame stayed on the screen (from one paint of the board to the
 // next; never under the 1 ms pause) and how many frames stayed under 0.9 ms.
 void BM_PlaybackCpuShareSpeed33(benchmark::State& state) {
-    Window w("numbers\r\n\r\n3\r\n3\r\n33\r\n");
+    Window w(test::numbersSettings(3, 3, 33));
     MainWindow& f = *w.form;
     PaintTimes paints(boardView(f));
     paints.nanoseconds.reserve(200000);

@@ -91,7 +91,7 @@ TEST_F(Accessibility, TheSolversLineIsOneText) {
     MainWindow& f = startNumbers(3, 3);
     TestAccess::mixTiles(f);
     f.onSolveTriggered();
-    playbackTimer(f)->stop(); // the test plays the moves itself
+    holdPlayback(f);
     const int length = f.solver().solutionLength();
     ASSERT_GT(length, 1);
     f.onPlaybackTick();
@@ -291,7 +291,7 @@ TEST_F(Drop, AnythingElseIsRefusedWithNoChange) {
     // During a solve Image's File cannot be chosen, and nothing can be dropped either.
     TestAccess::mixTiles(f);
     f.onSolveTriggered();
-    playbackTimer(f)->stop();
+    holdPlayback(f);
     EXPECT_FALSE(dropOn(f, {url(a)}));
     EXPECT_EQ(f.solveState(), 1);
 }

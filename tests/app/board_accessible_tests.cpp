@@ -210,7 +210,7 @@ TEST_F(BoardAccessibility, PressIsIgnoredWhereAClickIs) {
 
     TestAccess::mixTiles(f);
     f.onSolveTriggered();
-    playbackTimer(f)->stop();
+    holdPlayback(f);
     if (f.solveState() == 1) {
         const Board before = TestAccess::board(f);
         pressNextToGap();
@@ -308,7 +308,7 @@ TEST_F(BoardAccessibility, AMoveIsSpokenAndAPlaybackIsNot) {
     // A solve: one update as it begins and one at its end, none for each move.
     TestAccess::mixTiles(f);
     f.onSolveTriggered();
-    playbackTimer(f)->stop();
+    holdPlayback(f);
     heard.clear();
     int moves = 0;
     while (f.solveState() == 1 && moves < 5) {

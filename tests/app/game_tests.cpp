@@ -216,7 +216,7 @@ TEST_F(Game, SolveEndsATimedGameWithoutAResult) {
     EXPECT_FALSE(f.gameOn());
     EXPECT_FALSE(clockTimer(f)->isActive());
     EXPECT_TRUE(startButton(f)->isHidden());
-    playbackTimer(f)->stop();
+    holdPlayback(f);
     while (f.solveState() != 0)
         f.onPlaybackTick();
     EXPECT_TRUE(dialogs.messages.empty()) << "no finish message";

@@ -330,52 +330,45 @@ TEST_F(HandOver, APictureWaitsForTheSolveToEnd) {
     EXPECT_EQ(f.solveState(), 0);
 }
 
-TEST_F(HandOver, ComingToTheFrontRestoresAPauseLikeTheTaskBar) {
-    MainWindow& f = startNumbers();
-    f.show();
-    startButton(f)->click();
-    tick(f, 5);
-    startButton(f)->click(); // pause: minimised
-    ASSERT_TRUE(f.isMinimized());
-    ASSERT_TRUE(f.isOnBreak());
-    clockNow += 300 * kSecond; // away: not counted
-    f.comeToFront();
-    EXPECT_FALSE(f.isMinimized());
-    EXPECT_FALSE(f.isOnBreak());
-    EXPECT_TRUE(clockTimer(f)->isActive());
-    tick(f, 1);
-    EXPECT_EQ(startButton(f)->text(), "00:06");
-    f.hide();
-}
-
-// Another start brings the window back however it went to the task bar: by a pause, or by the
-// player's own minimise, during which the clock runs on.
+// Another start brings the window back however it went to the task bar: by a pause, which the
+// time away does not count, or by the player's own minimise, during which the clock runs on.
 TEST_F(HandOver, ComingToTheFrontRestoresAWindowMinimisedByHandOrByAPause) {
-    for (const bool pause : {true, false}) {
-        SCOPED_TRACE(pause ? "a pause" : "minimised by hand");
+    struct Case {
+        const char* what;
+        bool pause;
+        int secondsAway;
+        const char* shown; // Start's caption a second after the return
+    };
+    const Case cases[] = {
+        {"a pause, five minutes away", true, 300, "00:06"},
+        {"a pause, a minute away", true, 60, "00:06"},
+        {"minimised by hand, a minute away", false, 60, "01:06"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         MainWindow& f = startNumbers();
         f.show();
         startButton(f)->click();
         tick(f, 5);
-        if (pause)
+        if (c.pause)
             startButton(f)->click();
         else
             f.showMinimized();
         QCoreApplication::processEvents();
         ASSERT_TRUE(f.isMinimized());
-        EXPECT_EQ(f.isOnBreak(), pause);
-        EXPECT_EQ(clockTimer(f)->isActive(), !pause);
-        if (pause)
-            clockNow += 60 * kSecond; // away: not counted
+        EXPECT_EQ(f.isOnBreak(), c.pause);
+        EXPECT_EQ(clockTimer(f)->isActive(), !c.pause);
+        if (c.pause)
+            clockNow += c.secondsAway * kSecond; // away: not counted
         else
-            tick(f, 60);
+            tick(f, c.secondsAway);
         f.comeToFront();
         QCoreApplication::processEvents();
         EXPECT_FALSE(f.isMinimized());
         EXPECT_FALSE(f.isOnBreak());
         EXPECT_TRUE(clockTimer(f)->isActive());
         tick(f, 1);
-        EXPECT_EQ(startButton(f)->text(), pause ? "00:06" : "01:06");
+        EXPECT_EQ(startButton(f)->text(), c.shown);
         f.hide();
         form.reset();
     }

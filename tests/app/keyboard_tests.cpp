@@ -43,16 +43,6 @@ void placeGap(MainWindow& f, Cell gap) {
     f.redrawBoard();
 }
 
-bool sameBoard(const Board& a, const Board& b) {
-    if (a.rows != b.rows || a.cols != b.cols || a.blankCol != b.blankCol ||
-        a.blankRow != b.blankRow)
-        return false;
-    for (int r = 1; r <= a.rows; ++r)
-        for (int c = 1; c <= a.cols; ++c)
-            if (a.at(r, c) != b.at(r, c)) return false;
-    return true;
-}
-
 class Keyboard : public AppTest {
 protected:
     MainWindow& startGame(int rows, int cols) {
@@ -103,7 +93,7 @@ TEST_F(Keyboard, EachArrowSlidesTheTileOnItsSideOfTheGap) {
             sendKey(boardView(f), arrow.key);
             const std::string where = std::string(arrow.name) + " with the gap at " +
                                       std::to_string(gap.col) + "," + std::to_string(gap.row);
-            EXPECT_TRUE(sameBoard(TestAccess::board(f), want)) << where;
+            EXPECT_TRUE(TestAccess::board(f) == want) << where;
             EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), TestAccess::board(f)))
                 << where;
             moved += moves;
@@ -129,8 +119,8 @@ TEST_F(Keyboard, AKeyMoveIsTheClickMove) {
     f.redrawBoard();
     const QPoint at = cellCentre(f, tile.col, tile.row);
     f.onBoardPressed(Qt::LeftButton, {}, at.x(), at.y());
-    EXPECT_TRUE(sameBoard(TestAccess::board(f), byKey));
-    EXPECT_FALSE(sameBoard(TestAccess::board(f), before));
+    EXPECT_TRUE(TestAccess::board(f) == byKey);
+    EXPECT_FALSE(TestAccess::board(f) == before);
     EXPECT_EQ(f.pictures().shown, keyPicture);
     EXPECT_EQ(boardView(f)->picture(), keyShown);
 }
@@ -146,11 +136,11 @@ TEST_F(Keyboard, OnlyPlainArrowsMove) {
     sendKey(boardView(f), Qt::Key_Up, Qt::AltModifier);
     sendKey(boardView(f), Qt::Key_Space);
     sendKey(boardView(f), Qt::Key_PageUp);
-    EXPECT_TRUE(sameBoard(TestAccess::board(f), before));
+    EXPECT_TRUE(TestAccess::board(f) == before);
     QKeyEvent keypad(QEvent::KeyPress, Qt::Key_Left, Qt::KeypadModifier);
     QCoreApplication::sendEvent(boardView(f), &keypad);
     EXPECT_TRUE(keypad.isAccepted());
-    EXPECT_FALSE(sameBoard(TestAccess::board(f), before)) << "the keypad's arrows play too";
+    EXPECT_FALSE(TestAccess::board(f) == before) << "the keypad's arrows play too";
     placeGap(f, {1, 1});
     QKeyEvent nothing(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QCoreApplication::sendEvent(boardView(f), &nothing);
@@ -172,7 +162,7 @@ TEST_F(Keyboard, KeysPressedDuringASlideAreTakenAfterIt) {
         QCoreApplication::postEvent(boardView(f),
                                     new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(sameBoard(TestAccess::board(f), want));
+    EXPECT_TRUE(TestAccess::board(f) == want);
     EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), TestAccess::board(f)));
 }
 
@@ -180,7 +170,7 @@ TEST_F(Keyboard, KeysDuringASolveDoNothing) {
     MainWindow& f = startGame(3, 3);
     TestAccess::mixTiles(f);
     f.onSolveTriggered();
-    playbackTimer(f)->stop(); // the test plays the moves itself
+    holdPlayback(f);
     ASSERT_EQ(f.solveState(), 1);
     f.onPlaybackTick();
     for (const bool paused : {false, true}) {
@@ -189,7 +179,7 @@ TEST_F(Keyboard, KeysDuringASolveDoNothing) {
         const Board before = TestAccess::board(f);
         for (const int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
             sendKey(boardView(f), key);
-        EXPECT_TRUE(sameBoard(TestAccess::board(f), before)) << (paused ? "paused" : "playing");
+        EXPECT_TRUE(TestAccess::board(f) == before) << (paused ? "paused" : "playing");
         EXPECT_EQ(f.solveState(), paused ? -1 : 1);
     }
 }
@@ -229,7 +219,7 @@ TEST_F(Keyboard, AFinishingKeyRunsTheWholeFinishAndThenKeysDoNothing) {
     sendKey(boardView(f), Qt::Key_Left);
     f.onArrowKey(Arrow::Left);
     f.playerMove(Cell{b.cols, b.rows});
-    EXPECT_TRUE(sameBoard(TestAccess::board(f), before));
+    EXPECT_TRUE(TestAccess::board(f) == before);
     EXPECT_EQ(boardView(f)->picture(), look);
     EXPECT_EQ(dialogs.messages.size(), 1u);
     bestTimesDialog->hide();
@@ -254,7 +244,7 @@ TEST_F(Keyboard, TheFocusAndWhoseArrowsTheyAre) {
     const int speed = speedSlider(f)->value();
     sendKey(speedSlider(f), Qt::Key_Right);
     EXPECT_EQ(speedSlider(f)->value(), speed + 1) << "the speed bar's own arrows";
-    EXPECT_TRUE(sameBoard(TestAccess::board(f), before));
+    EXPECT_TRUE(TestAccess::board(f) == before);
 
     speedSlider(f)->setFocus();
     const QPoint at = cellCentre(f, 1, 1);
@@ -262,10 +252,9 @@ TEST_F(Keyboard, TheFocusAndWhoseArrowsTheyAre) {
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(boardView(f), &click);
     EXPECT_TRUE(boardView(f)->hasFocus()) << "a click on the board gives it the keyboard";
-    EXPECT_TRUE(sameBoard(TestAccess::board(f), before))
-        << "a corner is not next to the middle gap";
+    EXPECT_TRUE(TestAccess::board(f) == before) << "a corner is not next to the middle gap";
     sendKey(boardView(f), Qt::Key_Right);
-    EXPECT_FALSE(sameBoard(TestAccess::board(f), before));
+    EXPECT_FALSE(TestAccess::board(f) == before);
     EXPECT_EQ(speedSlider(f)->value(), speed + 1) << "the board's arrows never change the speed";
     f.hide();
 }

@@ -54,7 +54,7 @@ TEST_F(SolvePlaybackWindow, PlaysTheCompactedPlanMoveByMove) {
     EXPECT_FALSE(menu(f, object_name::kOptionsMenu)->menuAction()->isEnabled());
     EXPECT_TRUE(startButton(f)->isHidden());
     EXPECT_FALSE(f.gameOn());
-    playbackTimer(f)->stop(); // the test ticks by hand
+    holdPlayback(f);
     for (int i = 1; i <= 8; ++i) {
         const Cell from = f.solver().moveFrom(i);
         f.onPlaybackTick();
@@ -111,7 +111,7 @@ TEST_F(SolvePlaybackWindow, PauseKeepsThePlaceAndContinueGoesOn) {
     EXPECT_EQ(f.solveState(), 1);
     EXPECT_EQ(action(f, object_name::kSolve)->text().remove(QLatin1Char('&')), "Pause");
     EXPECT_TRUE(playbackTimer(f)->isActive());
-    playbackTimer(f)->stop();
+    holdPlayback(f);
     const Cell from18 = f.solver().moveFrom(18);
     f.onPlaybackTick();
     EXPECT_EQ(label(f, object_name::kSolverCount)->text(), "18");
@@ -122,7 +122,7 @@ TEST_F(SolvePlaybackWindow, PauseKeepsThePlaceAndContinueGoesOn) {
 TEST_F(SolvePlaybackWindow, ASolvedBoardEndsAtTheFirstTick) {
     MainWindow& f = startNumbers(4, 4);
     f.onSolveTriggered();
-    playbackTimer(f)->stop();
+    holdPlayback(f);
     EXPECT_EQ(f.solver().plannedCount(), 20);
     EXPECT_EQ(label(f, object_name::kSolverText)->text(), " out of 0 moves");
     f.onPlaybackTick();
@@ -135,7 +135,7 @@ TEST_F(SolvePlaybackWindow, NewWhilePausedStopsTheSolve) {
     MainWindow& f = startNumbers(3, 4);
     TestAccess::mixTiles(f);
     f.onSolveTriggered();
-    playbackTimer(f)->stop();
+    holdPlayback(f);
     f.onPlaybackTick();
     f.onSolveTriggered(); // pause
     f.onNewTriggered();
@@ -157,7 +157,7 @@ TEST_F(SolvePlaybackWindow, AfterTheEndTheBoardWaitsForANewGame) {
     MainWindow& f = startNumbers(2, 2);
     TestAccess::mixTiles(f);
     f.onSolveTriggered();
-    playbackTimer(f)->stop();
+    holdPlayback(f);
     while (f.solveState() != 0)
         f.onPlaybackTick();
     EXPECT_FALSE(boardView(f)->isEnabled());

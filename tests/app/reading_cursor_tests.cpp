@@ -234,7 +234,7 @@ TEST_F(ReadingCursor, SpaceIsIgnoredWhereAClickIs) {
     MainWindow& f = startBoard(3, 3);
     TestAccess::mixTiles(f);
     f.onSolveTriggered();
-    playbackTimer(f)->stop();
+    holdPlayback(f);
     ASSERT_EQ(f.solveState(), 1);
     const Board before = TestAccess::board(f);
     const Board& b = TestAccess::board(f);

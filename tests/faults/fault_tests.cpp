@@ -12,6 +12,7 @@
 #include "app/board_widget.h"
 #include "app/object_names.h"
 #include "board/board.h"
+#include "numbers_settings.h"
 #include "test_access.h"
 
 #include <QAction>
@@ -387,7 +388,7 @@ TEST_F(DamagedBestTimes, TheCopyNeverStopsTheSave) {
         const std::string outside = path("outside" + std::to_string(n++));
         ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
         ASSERT_EQ(::mkdir(outside.c_str(), 0755), 0);
-        writeBytes(folder + "/quilmo.dat", "numbers\r\n\r\n4\r\n4\r\n10\r\n");
+        writeBytes(folder + "/quilmo.dat", numbersSettings(4, 4, 10));
         writeBytes(folder + "/hs.dat", kDamagedBestTimes);
         ASSERT_NO_FATAL_FAILURE(c.prepare(folder, outside));
         ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder)));
@@ -445,7 +446,7 @@ TEST_F(DamagedBestTimes, ACopyThatFailedOnAFullDiskIsMadeAtTheNextSave) {
     const std::string folder = path("game");
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
     ASSERT_NO_FATAL_FAILURE(mountTmpfs(folder, 256 << 10));
-    writeBytes(folder + "/quilmo.dat", "numbers\r\n\r\n4\r\n4\r\n10\r\n");
+    writeBytes(folder + "/quilmo.dat", numbersSettings(4, 4, 10));
     writeBytes(folder + "/hs.dat", kDamagedBestTimes);
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder)));
     MainWindow& f = start();
