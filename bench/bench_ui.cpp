@@ -5,8 +5,10 @@
 #include "app/dialogs.h"
 #include "app/image_view.h"
 #include "app/main_window.h"
+#include "numbers_settings.h"
 #include "picture/pictures.h"
 #include "solver/solver.h"
+#include "test_access.h"
 #include "window_controls.h"
 
 #include <QAccessible>
@@ -124,10 +126,10 @@ void BM_SlideFrame1200x900(benchmark::State& state) {
         return;
     }
     f.setSlideTiming(99, 0); // frames only, no pause
-    Board& b = f.board();
+    Board& b = TestAccess::board(f);
     for (auto _ : state) {
         const int32_t col = b.blankCol > 1 ? b.blankCol - 1 : b.blankCol + 1;
-        f.slideTile(col, b.blankRow, b.blankCol, b.blankRow);
+        TestAccess::slideTile(f, col, b.blankRow, b.blankCol, b.blankRow);
     }
     // Time per frame: each iteration is one slide of 99 frames.
     state.counters["frame_ms"] =
@@ -140,10 +142,10 @@ BENCHMARK(BM_SlideFrame1200x900)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_Slide30FramesSpeed10(benchmark::State& state) {
     MainWindow& f = *bigPictureWindow().form;
     f.setSlideTiming(30, 1);
-    Board& b = f.board();
+    Board& b = TestAccess::board(f);
     for (auto _ : state) {
         const int32_t row = b.blankRow > 1 ? b.blankRow - 1 : b.blankRow + 1;
-        f.slideTile(b.blankCol, row, b.blankCol, b.blankRow);
+        TestAccess::slideTile(f, b.blankCol, row, b.blankCol, b.blankRow);
     }
 }
 BENCHMARK(BM_Slide30FramesSpeed10)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -156,7 +158,7 @@ enum class MoveBy { Click, Key };
 void playerMoves(benchmark::State& state, MoveBy by) {
     MainWindow& f = *bigPictureWindow().form;
     f.setSlideTiming(30, 0);
-    const Board& b = f.board();
+    const Board& b = TestAccess::board(f);
     const int tw = f.pictures().tileWidth;
     const int th = f.pictures().tileHeight;
     // The board has the keyboard, as it has after a click or Start: its focus frame is shown.
@@ -223,7 +225,7 @@ void BM_MoveReport30x30Listened(benchmark::State& state) {
     board.listening = [] { return true; };
     board.tell = readingListener;
     board.setFocus();
-    const Board& b = f.board();
+    const Board& b = TestAccess::board(f);
     const Cell gap{b.blankCol, b.blankRow};
     const Cell tile{b.blankCol > 1 ? b.blankCol - 1 : b.blankCol + 1, b.blankRow};
     for (auto _ : state)
@@ -248,7 +250,7 @@ void BM_MoveSpeech30x30(benchmark::State& state) {
     board.listening = [] { return true; };
     board.tell = countingListener;
     board.setFocus();
-    const Board& b = f.board();
+    const Board& b = TestAccess::board(f);
     const Cell gap{b.blankCol, b.blankRow};
     const Cell tile{b.blankCol > 1 ? b.blankCol - 1 : b.blankCol + 1, b.blankRow};
     board.reportMove(gap, tile); // the cells' interfaces are made once, at the first move
@@ -297,14 +299,14 @@ BENCHMARK(BM_ReadBoard30x30Listened)->Unit(benchmark::kMicrosecond)->UseRealTime
 // Playback at the fastest speed of a whole solve of a mixed 30 x 30 numbered board, driven by the
 // real 1 ms timer through the event loop.
 void BM_PlaybackMovesPerSecond30x30(benchmark::State& state) {
-    Window w("numbers\r\n\r\n30\r\n30\r\n0\r\n");
+    Window w(test::numbersSettings(30, 30, 0));
     MainWindow& f = *w.form;
     int64_t moves = 0;
     double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         f.onNewTriggered();
-        f.mixTiles();
+        TestAccess::mixTiles(f);
         state.ResumeTiming();
         QElapsedTimer clock;
         clock.start();
@@ -349,7 +351,7 @@ protected:
 // per frame, the shortest time a frame stayed on the screen (from one paint of the board to the
 // next; never under the 1 ms pause) and how many frames stayed under 0.9 ms.
 void BM_PlaybackCpuShareSpeed33(benchmark::State& state) {
-    Window w("numbers\r\n\r\n3\r\n3\r\n33\r\n");
+    Window w(test::numbersSettings(3, 3, 33));
     MainWindow& f = *w.form;
     PaintTimes paints(boardView(f));
     paints.nanoseconds.reserve(200000);
@@ -363,7 +365,7 @@ void BM_PlaybackCpuShareSpeed33(benchmark::State& state) {
         state.PauseTiming();
         f.onNewTriggered();
         RandomEngine random(5);
-        mixTiles(f.board(), 200, random);
+        mixTiles(TestAccess::board(f), 200, random);
         f.redrawBoard();
         QCoreApplication::processEvents();
         state.ResumeTiming();

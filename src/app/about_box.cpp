@@ -3,6 +3,7 @@
 
 #include "app/fonts.h"
 #include "app/labels.h"
+#include "app/object_names.h"
 #include "app/window_placement.h"
 
 #include <QFontMetrics>
@@ -46,7 +47,7 @@ QLabel* makeGrowingLabel(QWidget* parent, const char* name, const QString& text,
 AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("AboutBox"));
+    setObjectName(QString::fromLatin1(object_name::kAboutBox));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(kClientW, kClientH);
     setFont(sansFont(11));
@@ -57,14 +58,14 @@ AboutBox::AboutBox(QWidget* parent)
 
     // A groove: lowered outside, raised inside.
     m_panel = new QFrame(this);
-    m_panel->setObjectName(QStringLiteral("Panel1"));
+    m_panel->setObjectName(QString::fromLatin1(object_name::kAboutPanel));
     m_panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     m_panel->setLineWidth(1);
     m_panel->setMidLineWidth(0);
     m_panel->setGeometry(8, 8, 153, 129);
 
     m_icon = new QLabel(m_panel);
-    m_icon->setObjectName(QStringLiteral("ProgramIcon"));
+    m_icon->setObjectName(QString::fromLatin1(object_name::kProgramIcon));
     m_icon->setScaledContents(true);
     m_icon->setPixmap(programIcon().pixmap(kIconSide, kIconSide));
     m_icon->setGeometry(8, 8, kIconSide, kIconSide);
@@ -87,7 +88,7 @@ AboutBox::AboutBox(QWidget* parent)
     m_comments->setWordWrap(true);
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setObjectName(QStringLiteral("OKButton"));
+    m_okButton->setObjectName(QString::fromLatin1(object_name::kAboutOk));
     m_okButton->setGeometry(63, 148, 50, 25);
     m_okButton->setDefault(true);
     connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);

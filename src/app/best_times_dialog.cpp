@@ -4,6 +4,7 @@
 #include "app/accessibility.h"
 #include "app/fonts.h"
 #include "app/labels.h"
+#include "app/object_names.h"
 #include "app/window_placement.h"
 #include "picture/colours.h"
 
@@ -300,7 +301,7 @@ void TileCountLabel::paintEvent(QPaintEvent* event) {
 BestTimesDialog::BestTimesDialog(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("hsForm"));
+    setObjectName(QString::fromLatin1(object_name::kBestTimesDialog));
     installAccessibility();
     static const bool tableReadable = [] {
         QAccessible::installFactory(tableInterfaceFor);
@@ -318,7 +319,7 @@ BestTimesDialog::BestTimesDialog(QWidget* parent)
     resize(kOuterW, kOuterH);
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
-    m_okButton->setObjectName(QStringLiteral("okB"));
+    m_okButton->setObjectName(QString::fromLatin1(object_name::kBestTimesOk));
     m_okButton->setGeometry(224, 200, 57, 25);
     // Outside a QDialog a button ignores Enter unless told otherwise.
     m_okButton->setAutoDefault(true);
@@ -327,7 +328,7 @@ BestTimesDialog::BestTimesDialog(QWidget* parent)
     // The table lies at the dialog's corner, so the header and the cells keep their designed
     // places; it ends above the button row.
     m_table = new BestTimesTable(this);
-    m_table->setObjectName(QStringLiteral("bestTimesTable"));
+    m_table->setObjectName(QString::fromLatin1(object_name::kBestTimesTable));
     m_table->setGeometry(0, 0, kColumnLefts[kColumns - 1] + kColumnWidths[kColumns - 1] + 1,
                          kRowTops[kSlots - 1] + kCellH + 1);
     m_table->setFocusPolicy(Qt::NoFocus);
@@ -375,7 +376,7 @@ BestTimesDialog::BestTimesDialog(QWidget* parent)
 
     m_warning = new SingleBorderLabel(
         QStringLiteral("Please click on a grid's tiles number to change it..."), this);
-    m_warning->setObjectName(QStringLiteral("warningST"));
+    m_warning->setObjectName(QString::fromLatin1(object_name::kBestTimesWarning));
     m_warning->setGeometry(24, 200, 449, 25);
     m_warning->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_warning->setAlignment(Qt::AlignCenter);

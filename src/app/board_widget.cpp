@@ -2,6 +2,7 @@
 #include "app/board_widget.h"
 
 #include "app/board_accessible.h"
+#include "app/object_names.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -19,7 +20,7 @@ namespace {
 class FocusFrame final : public QWidget {
 public:
     explicit FocusFrame(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("imFocus"));
+        setObjectName(QString::fromLatin1(object_name::kBoardFocus));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         hide();
@@ -49,7 +50,7 @@ protected:
 class CursorOutline final : public QWidget {
 public:
     explicit CursorOutline(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("imCursor"));
+        setObjectName(QString::fromLatin1(object_name::kBoardCursor));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         hide();

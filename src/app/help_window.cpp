@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/help_window.h"
+#include "app/object_names.h"
 
 #include <QPushButton>
 #include <QTextBrowser>
@@ -8,19 +9,19 @@
 namespace quilmo {
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("HelpForm"));
+    setObjectName(QString::fromLatin1(object_name::kHelpWindow));
     setWindowTitle(QStringLiteral("How to Play"));
     setModal(false);
     auto* layout = new QVBoxLayout(this);
     m_text = new QTextBrowser(this);
-    m_text->setObjectName(QStringLiteral("helpText"));
+    m_text->setObjectName(QString::fromLatin1(object_name::kHelpText));
     m_text->setAccessibleName(QStringLiteral("How to Play"));
     m_text->setOpenLinks(false);
     // A caret in the text: the arrow keys move it and a screen reader reads the line it is on.
     m_text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     layout->addWidget(m_text);
     m_closeButton = new QPushButton(QStringLiteral("Close"), this);
-    m_closeButton->setObjectName(QStringLiteral("closeB"));
+    m_closeButton->setObjectName(QString::fromLatin1(object_name::kHelpClose));
     m_closeButton->setAutoDefault(false);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
     layout->addWidget(m_closeButton, 0, Qt::AlignRight);

@@ -14,6 +14,7 @@
 #include "app/help_window.h"
 #include "app/labels.h"
 #include "app/locale_time.h"
+#include "app/object_names.h"
 #include "app/picture_window.h"
 #include "app/window_placement.h"
 #include "picture/picture_geometry.h"
@@ -142,7 +143,7 @@ private:
 
 MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     : QMainWindow(parent), m_dialogs(*services.dialogs), m_session(sessionServices(services)) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QString::fromLatin1(object_name::kMainWindow));
     setWindowTitle(QStringLiteral("QUILMO"));
     setAcceptDrops(true);
     createControls();
@@ -189,7 +190,7 @@ void MainWindow::createControls() {
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_scroll->setWidgetResizable(true);
     m_client = new QWidget;
-    m_client->setObjectName(QStringLiteral("client"));
+    m_client->setObjectName(QString::fromLatin1(object_name::kClient));
     QPalette white = m_client->palette();
     white.setColor(QPalette::Window, Qt::white);
     m_client->setPalette(white);
@@ -199,17 +200,17 @@ void MainWindow::createControls() {
     setCentralWidget(m_scroll);
 
     m_startButton = new QPushButton(caption::kStart, m_client);
-    m_startButton->setObjectName(QStringLiteral("tml"));
+    m_startButton->setObjectName(QString::fromLatin1(object_name::kStartButton));
     m_startButton->setGeometry(2, 2, 49, 25);
     m_startButton->setFont(serifFont(19));
     m_startButton->setToolTip(
         QStringLiteral("Mix the board and start the clock; press again to pause"));
 
-    m_fastLabel =
-        makeLabel(m_client, "maxl", QStringLiteral("Speed:  max"), {70, 7, 57, 15}, serifFont(12));
+    m_fastLabel = makeLabel(m_client, object_name::kFastLabel, QStringLiteral("Speed:  max"),
+                            {70, 7, 57, 15}, serifFont(12));
 
     m_speedSlider = new QSlider(Qt::Horizontal, m_client);
-    m_speedSlider->setObjectName(QStringLiteral("sltbar"));
+    m_speedSlider->setObjectName(QString::fromLatin1(object_name::kSpeedSlider));
     m_speedSlider->setGeometry(128, 5, 97, 22);
     m_speedSlider->setRange(kFastestSpeed, kSlowestSpeed);
     m_speedSlider->setTickPosition(QSlider::TicksBelow);
@@ -223,19 +224,21 @@ void MainWindow::createControls() {
         QStringLiteral("How fast a tile slides: fastest at the left, slowest at "
                        "the right"));
 
-    m_slowLabel =
-        makeLabel(m_client, "minl", QStringLiteral("min"), {224, 7, 18, 15}, serifFont(12));
+    m_slowLabel = makeLabel(m_client, object_name::kSlowLabel, QStringLiteral("min"),
+                            {224, 7, 18, 15}, serifFont(12));
     // Labels are sized to their text and drawn over the bar's ends, so no face clips them.
     for (QLabel* label : {m_fastLabel, m_slowLabel}) {
         label->adjustSize();
         label->raise();
     }
-    m_solverCount = makeLabel(m_client, "solcL", QString(), {270, 8, 3, 15}, serifFont(13));
+    m_solverCount =
+        makeLabel(m_client, object_name::kSolverCount, QString(), {270, 8, 3, 15}, serifFont(13));
     m_solverCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_solverText = makeLabel(m_client, "soltL", QString(), {275, 8, 3, 15}, serifFont(13));
+    m_solverText =
+        makeLabel(m_client, object_name::kSolverText, QString(), {275, 8, 3, 15}, serifFont(13));
 
     m_bestTimeBadge = new QLabel(m_client);
-    m_bestTimeBadge->setObjectName(QStringLiteral("clim"));
+    m_bestTimeBadge->setObjectName(QString::fromLatin1(object_name::kBestTimeBadge));
     m_bestTimeBadge->setGeometry(8, 32, 14, 14);
     m_bestTimeBadge->setScaledContents(true);
     m_bestTimeBadge->setPixmap(bestTimeBadge());
@@ -243,7 +246,7 @@ void MainWindow::createControls() {
     m_bestTimeBadge->setAccessibleName(m_bestTimeBadge->toolTip());
 
     m_boardView = new BoardWidget(m_client);
-    m_boardView->setObjectName(QStringLiteral("im"));
+    m_boardView->setObjectName(QString::fromLatin1(object_name::kBoard));
     m_boardView->setGeometry(kPictureMargin, kPictureMargin, 595, 515);
     m_boardView->setBoard(&m_session.board());
     m_boardView->setAccessibleName(QStringLiteral("Board"));
@@ -256,8 +259,8 @@ void MainWindow::createControls() {
     QWidget::setTabOrder(m_startButton, m_boardView);
     m_boardView->setFocus();
 
-    m_fileNameLabel =
-        makeLabel(m_client, "titlel", QString(), {8, 552, 3, 15}, serifFont(13, true));
+    m_fileNameLabel = makeLabel(m_client, object_name::kFileNameLabel, QString(), {8, 552, 3, 15},
+                                serifFont(13, true));
 
     static const bool newsReadable = [] {
         QAccessible::installFactory(newsInterfaceFor);
@@ -266,16 +269,16 @@ void MainWindow::createControls() {
     (void)newsReadable;
     for (QLabel*& news : m_solverNews) {
         news = new QLabel(this);
-        news->setObjectName(QStringLiteral("solverNews"));
+        news->setObjectName(QString::fromLatin1(object_name::kSolverNews));
         news->hide();
     }
 
     m_playbackTimer = new QTimer(this);
-    m_playbackTimer->setObjectName(QStringLiteral("mvtm"));
+    m_playbackTimer->setObjectName(QString::fromLatin1(object_name::kPlaybackTimer));
     m_playbackTimer->setInterval(1);
     m_playbackTimer->setTimerType(Qt::PreciseTimer);
     m_clockTimer = new QTimer(this);
-    m_clockTimer->setObjectName(QStringLiteral("tm"));
+    m_clockTimer->setObjectName(QString::fromLatin1(object_name::kClockTimer));
     m_clockTimer->setInterval(1000);
     // A tick adds the time since the last reading and shows whole seconds. A repeating coarse
     // timer may fire a little early, and a tick that lands just under a whole second shows the
@@ -285,7 +288,7 @@ void MainWindow::createControls() {
 
     // A picture handed over while Image's File is out of reach looks again this often.
     m_pictureRetry = new QTimer(this);
-    m_pictureRetry->setObjectName(QStringLiteral("pictureRetry"));
+    m_pictureRetry->setObjectName(QString::fromLatin1(object_name::kPictureRetry));
     m_pictureRetry->setSingleShot(true);
     m_pictureRetry->setInterval(200);
     connect(m_pictureRetry, &QTimer::timeout, this, &MainWindow::openWaitingPicture);
@@ -296,7 +299,7 @@ void MainWindow::createControls() {
 
 void MainWindow::createMenu() {
     QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("menu"));
+    bar->setObjectName(QString::fromLatin1(object_name::kMenuBar));
     // Every caption carries an Alt+letter key, the letter underlined; the words stay the same.
     // Solve's caption is the session's (Solve, Pause, Continue) and has none.
     // The menu bar keeps the desktop's menu font, like its drop-down menus, not the window's.
@@ -306,47 +309,47 @@ void MainWindow::createMenu() {
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    m_newAction = item("new", QStringLiteral("&New"));
+    m_newAction = item(object_name::kNew, QStringLiteral("&New"));
     bar->addAction(m_newAction);
 
     m_toolsMenu = bar->addMenu(QStringLiteral("&Tools"));
-    m_toolsMenu->setObjectName(QStringLiteral("Tools1"));
-    m_mixAgainAction = item("Mix", QStringLiteral("&Mix again"));
-    m_showImageAction = item("ShowImage", QStringLiteral("Show &Image"));
-    m_solveAction = item("Solve", caption::kSolve);
-    m_showBestTimeAction = item("ShowHighScores1", QStringLiteral("Show &Best Time"));
+    m_toolsMenu->setObjectName(QString::fromLatin1(object_name::kToolsMenu));
+    m_mixAgainAction = item(object_name::kMixAgain, QStringLiteral("&Mix again"));
+    m_showImageAction = item(object_name::kShowImage, QStringLiteral("Show &Image"));
+    m_solveAction = item(object_name::kSolve, caption::kSolve);
+    m_showBestTimeAction = item(object_name::kShowBestTime, QStringLiteral("Show &Best Time"));
     m_toolsMenu->addActions(
         {m_mixAgainAction, m_showImageAction, m_solveAction, m_showBestTimeAction});
 
     m_optionsMenu = bar->addMenu(QStringLiteral("&Options"));
-    m_optionsMenu->setObjectName(QStringLiteral("Options"));
+    m_optionsMenu->setObjectName(QString::fromLatin1(object_name::kOptionsMenu));
     m_sourceMenu = m_optionsMenu->addMenu(QStringLiteral("&Source"));
-    m_sourceMenu->setObjectName(QStringLiteral("Image"));
-    m_fileSourceAction = item("fromFile", QStringLiteral("&File"));
+    m_sourceMenu->setObjectName(QString::fromLatin1(object_name::kSourceMenu));
+    m_fileSourceAction = item(object_name::kFileSource, QStringLiteral("&File"));
     m_fileSourceAction->setCheckable(true);
-    m_numbersSourceAction = item("Numbers", QStringLiteral("&Numbers"));
+    m_numbersSourceAction = item(object_name::kNumbersSource, QStringLiteral("&Numbers"));
     m_numbersSourceAction->setCheckable(true);
     m_sourceMenu->addActions({m_fileSourceAction, m_numbersSourceAction});
-    m_imageFileAction = item("ImageFile", QStringLiteral("Image's &File"));
-    m_gridAction = item("Grid", QStringLiteral("&Grid"));
-    m_bestTimeSettingsAction = item("HighScores1", QStringLiteral("&Best Time"));
+    m_imageFileAction = item(object_name::kImageFile, QStringLiteral("Image's &File"));
+    m_gridAction = item(object_name::kGrid, QStringLiteral("&Grid"));
+    m_bestTimeSettingsAction = item(object_name::kBestTimeSettings, QStringLiteral("&Best Time"));
     m_optionsMenu->addActions({m_imageFileAction, m_gridAction, m_bestTimeSettingsAction});
 
     m_helpMenu = bar->addMenu(QStringLiteral("&Help"));
-    m_helpMenu->setObjectName(QStringLiteral("Hint1"));
-    m_howToPlayAction = item("HowToPlay", QStringLiteral("How to &Play"));
+    m_helpMenu->setObjectName(QString::fromLatin1(object_name::kHelpMenu));
+    m_howToPlayAction = item(object_name::kHowToPlay, QStringLiteral("How to &Play"));
     m_howToPlayAction->setShortcut(QKeySequence::HelpContents);
-    m_aboutAction = item("About", QStringLiteral("&About"));
+    m_aboutAction = item(object_name::kAbout, QStringLiteral("&About"));
     m_helpMenu->addActions({m_howToPlayAction, m_aboutAction});
 
-    m_exitAction = item("Exit", QStringLiteral("E&xit"));
+    m_exitAction = item(object_name::kExit, QStringLiteral("E&xit"));
     // The usual desktop keys for a new game and for leaving.
     m_newAction->setShortcut(QKeySequence::New);
     m_exitAction->setShortcut(QKeySequence::Quit);
     bar->addAction(m_exitAction);
     // F10 takes the keyboard to the menu bar, as on the desktop.
     auto* menuKey = new QAction(this);
-    menuKey->setObjectName(QStringLiteral("menuKey"));
+    menuKey->setObjectName(QString::fromLatin1(object_name::kMenuKey));
     menuKey->setShortcut(Qt::Key_F10);
     addAction(menuKey);
     connect(menuKey, &QAction::triggered, this, &MainWindow::openMenuBarFromKeyboard);

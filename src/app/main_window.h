@@ -74,8 +74,6 @@ public:
 
     // The game, read by tests and by the other windows.
     const GameSession& session() const { return m_session; }
-    const Board& board() const { return m_session.board(); }
-    Board& board() { return m_session.board(); }
     const Pictures& pictures() const { return m_pictures; }
     const std::string& imageName() const { return m_session.imageName(); }
     bool isJpeg() const { return m_session.isJpeg(); }
@@ -89,7 +87,6 @@ public:
     double elapsed() const { return m_session.clock().elapsed(); }
     const BestTimes& bestTimes() const { return m_session.bestTimes(); }
     const LongTimeFormat& timeFormat() const { return m_session.timeFormat(); }
-    RandomEngine& random() { return m_session.random(); }
     const Solver& solver() const { return m_session.playback().solver(); }
     // Frames and pause of a slide, set directly: for measuring tools, which need frames without
     // the wait that every speed but the fastest has.
@@ -98,16 +95,12 @@ public:
     }
 
     // Drawing, for tests and measuring tools as much as for the commands.
-    void mixTiles();
     void redrawBoard();
     void drawGridLines();
     void makeNumbersPicture();
     void loadPicture();
     void buildPicture();
     void fitWindow();
-    // Slides the tile on (tileCol, tileRow) into the gap at (toCol, toRow) and moves it on the
-    // board.
-    void slideTile(int32_t tileCol, int32_t tileRow, int32_t toCol, int32_t toRow);
     void drawFinishedLook();
     void saveSettings();
     void centreOnScreen();
@@ -181,6 +174,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Tests and measuring tools change the board past the session only through this.
+    friend class TestAccess;
+
+    // The board itself, changed only by the session's commands.
+    const Board& board() const { return m_session.board(); }
+    Board& board() { return m_session.board(); }
+    RandomEngine& random() { return m_session.random(); }
+    // Mixes the tiles straight on the board, without a command.
+    void mixTiles();
+    // Slides the tile on (tileCol, tileRow) into the gap at (toCol, toRow) and moves it on the
+    // board.
+    void slideTile(int32_t tileCol, int32_t tileRow, int32_t toCol, int32_t toRow);
+
     // Construction.
     void createControls();
     void createMenu();

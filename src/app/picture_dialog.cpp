@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/picture_dialog.h"
+#include "app/object_names.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,7 +30,7 @@ const QString PictureDialog::kNameFilter =
     QStringLiteral("JPEG Image File (*.jpg; *.jpeg); Bitmaps (*.bmp) (*.jpg *.jpeg *.bmp)");
 
 PictureDialog::PictureDialog(QWidget* parent) : QFileDialog(parent) {
-    setObjectName(QStringLiteral("opd"));
+    setObjectName(QString::fromLatin1(object_name::kPictureDialog));
     // Before anything else, so every later setting goes to Qt's own widgets.
     setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptOpen);
@@ -43,16 +44,16 @@ PictureDialog::PictureDialog(QWidget* parent) : QFileDialog(parent) {
     setFilter(filter() & ~QDir::CaseSensitive);
 
     auto* pane = new QWidget(this);
-    pane->setObjectName(QStringLiteral("previewPane"));
+    pane->setObjectName(QString::fromLatin1(object_name::kPreviewPane));
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
     m_preview = new QLabel(pane);
-    m_preview->setObjectName(QStringLiteral("preview"));
+    m_preview->setObjectName(QString::fromLatin1(object_name::kPreview));
     m_preview->setFixedSize(kPreviewSide, kPreviewSide);
     m_preview->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_preview->setAlignment(Qt::AlignCenter);
     m_sizeLabel = new QLabel(pane);
-    m_sizeLabel->setObjectName(QStringLiteral("previewSize"));
+    m_sizeLabel->setObjectName(QString::fromLatin1(object_name::kPreviewSize));
     m_sizeLabel->setAlignment(Qt::AlignCenter);
     column->addWidget(m_preview);
     column->addWidget(m_sizeLabel);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/picture_window.h"
+#include "app/object_names.h"
 
 #include "app/accessibility.h"
 #include "app/image_view.h"
@@ -12,12 +13,12 @@
 namespace quilmo {
 
 PictureWindow::PictureWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("ImageForm"));
+    setObjectName(QString::fromLatin1(object_name::kPictureWindow));
     installAccessibility();
     // Closing it hides it; it must not keep the program alive once the main window has gone.
     setAttribute(Qt::WA_QuitOnClose, false);
     m_view = new ImageView(this);
-    m_view->setObjectName(QStringLiteral("im"));
+    m_view->setObjectName(QString::fromLatin1(object_name::kBoard));
     m_view->setStretch(true);
     m_view->setAccessibleName(QStringLiteral("The whole picture"));
     resize(300, 200);

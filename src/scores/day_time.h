@@ -5,6 +5,8 @@ namespace quilmo {
 
 // Date-time values count days: a time of day or a duration is a fraction of a day.
 inline constexpr double kMsPerDay = 86400000.0;
+// One second as a fraction of a day.
+inline constexpr double kSecond = 1.0 / 86400.0;
 
 // A clock reading (or a duration) given as hours, minutes, seconds and milliseconds.
 constexpr double timeOfDayDays(int h, int m, int s, int ms) {

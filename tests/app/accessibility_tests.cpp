@@ -6,7 +6,9 @@
 
 #include "app/best_times_dialog.h"
 #include "app/board_widget.h"
+#include "app/object_names.h"
 #include "app/picture_window.h"
+#include "test_access.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -77,7 +79,7 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndRole) {
     f.onGridTriggered();
     EXPECT_EQ(nameOf(boardView(f)), "Board of 5 rows and 6 columns") << "the name follows the grid";
 
-    EXPECT_EQ(nameOf(label(f, "clim")), "Best Time is stored");
+    EXPECT_EQ(nameOf(label(f, object_name::kBestTimeBadge)), "Best Time is stored");
 
     // The scroll area round the board is no stop for Tab.
     auto* scroll = f.findChild<QScrollArea*>();
@@ -87,25 +89,29 @@ TEST_F(Accessibility, EveryControlOfTheMainWindowHasANameAndRole) {
 
 TEST_F(Accessibility, TheSolversLineIsOneText) {
     MainWindow& f = startNumbers(3, 3);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.onSolveTriggered();
-    playbackTimer(f)->stop(); // the test plays the moves itself
+    holdPlayback(f);
     const int length = f.solver().solutionLength();
     ASSERT_GT(length, 1);
     f.onPlaybackTick();
-    EXPECT_EQ(nameOf(label(f, "soltL")), QStringLiteral("1 out of %1 moves").arg(length));
+    EXPECT_EQ(nameOf(label(f, object_name::kSolverText)),
+              QStringLiteral("1 out of %1 moves").arg(length));
     f.onPlaybackTick();
-    EXPECT_EQ(nameOf(label(f, "soltL")), QStringLiteral("2 out of %1 moves").arg(length));
+    EXPECT_EQ(nameOf(label(f, object_name::kSolverText)),
+              QStringLiteral("2 out of %1 moves").arg(length));
     // The move counter on its own is not in the tree: it would read as a stray number.
     const QStringList children = childNames(startButton(f)->parentWidget());
     EXPECT_TRUE(children.contains("soltL"));
     EXPECT_TRUE(children.contains("tml"));
     EXPECT_FALSE(children.contains("solcL"));
     QAccessibleInterface* client = accessible(startButton(f)->parentWidget());
-    EXPECT_EQ(client->indexOfChild(accessible(label(f, "soltL"))), children.indexOf("soltL"));
+    EXPECT_EQ(client->indexOfChild(accessible(label(f, object_name::kSolverText))),
+              children.indexOf("soltL"));
     while (f.solveState() != 0)
         f.onPlaybackTick();
-    EXPECT_EQ(nameOf(label(f, "soltL")), QStringLiteral("solved in %1 moves").arg(length));
+    EXPECT_EQ(nameOf(label(f, object_name::kSolverText)),
+              QStringLiteral("solved in %1 moves").arg(length));
 }
 
 TEST_F(Accessibility, TheOtherWindowsAreADialogAndAWindow) {
@@ -115,7 +121,8 @@ TEST_F(Accessibility, TheOtherWindowsAreADialogAndAWindow) {
     EXPECT_EQ(accessible(&bestTimesDialog)->role(), QAccessible::Dialog);
     EXPECT_EQ(nameOf(&bestTimesDialog), "Best Time");
     EXPECT_EQ(accessible(&pictureWindow)->role(), QAccessible::Window);
-    EXPECT_EQ(accessible(control<ImageView>(pictureWindow, "im"))->role(), QAccessible::Graphic);
+    EXPECT_EQ(accessible(control<ImageView>(pictureWindow, object_name::kBoard))->role(),
+              QAccessible::Graphic);
 }
 
 // In the edit look the tile-count cells are buttons that Tab reaches and Space or Enter presses;
@@ -135,15 +142,16 @@ TEST_F(Accessibility, TileCountCellsTakeTheKeyboardInTheEditLook) {
     // Tab goes from OK down the tile-count cells and round again.
     form.show();
     QApplication::setActiveWindow(&form);
-    control<QPushButton>(form, "okB")->setFocus();
+    control<QPushButton>(form, object_name::kBestTimesOk)->setFocus();
     std::vector<QWidget*> stops;
     for (int i = 0; i < 4; ++i) {
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QCoreApplication::sendEvent(form.focusWidget(), &tab);
         stops.push_back(form.focusWidget());
     }
-    EXPECT_EQ(stops, (std::vector<QWidget*>{form.cell(1, 1), form.cell(2, 1), form.cell(3, 1),
-                                            control<QPushButton>(form, "okB")}));
+    EXPECT_EQ(stops,
+              (std::vector<QWidget*>{form.cell(1, 1), form.cell(2, 1), form.cell(3, 1),
+                                     control<QPushButton>(form, object_name::kBestTimesOk)}));
 
     for (const int key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
@@ -159,7 +167,7 @@ TEST_F(Accessibility, TileCountCellsTakeTheKeyboardInTheEditLook) {
     EXPECT_EQ(pressed.back(), 3) << "a screen reader's Press";
 
     form.setEditLook(false);
-    EXPECT_EQ(form.focusWidget(), control<QPushButton>(form, "okB"));
+    EXPECT_EQ(form.focusWidget(), control<QPushButton>(form, object_name::kBestTimesOk));
     pressed.clear();
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
     QCoreApplication::sendEvent(form.cell(2, 1), &space);
@@ -178,8 +186,8 @@ TEST_F(Accessibility, F10OpensTheMenus) {
     QApplication::setActiveWindow(&f);
     key->trigger();
     EXPECT_TRUE(f.menuBar()->hasFocus());
-    EXPECT_EQ(f.menuBar()->activeAction(), action(f, "new"));
-    EXPECT_FALSE(menu(f, "Tools1")->isVisible());
+    EXPECT_EQ(f.menuBar()->activeAction(), action(f, object_name::kNew));
+    EXPECT_FALSE(menu(f, object_name::kToolsMenu)->isVisible());
     f.hide();
 }
 
@@ -217,7 +225,7 @@ TEST_F(Drop, AGoodPictureDoesWhatImagesFileDoes) {
     MainWindow& f = start();
     PictureWindow pictureWindow;
     f.setPictureWindow(&pictureWindow);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     for (const std::string& file :
          {writePicture("sea.JPG", 300, 200, "JPEG"), writePicture("hill.bmp", 200, 300, "BMP")}) {
         ASSERT_TRUE(dropOn(f, {url(file)})) << file;
@@ -225,12 +233,13 @@ TEST_F(Drop, AGoodPictureDoesWhatImagesFileDoes) {
         EXPECT_TRUE(dialogs.pictureDialogs.empty()) << "no dialog for a dropped file";
         EXPECT_EQ(f.imageName(), file);
         EXPECT_EQ(f.isJpeg(), file.ends_with(".JPG"));
-        EXPECT_TRUE(action(f, "fromFile")->isChecked());
-        EXPECT_FALSE(action(f, "Numbers")->isChecked());
-        EXPECT_EQ(label(f, "titlel")->text().toStdString(), file.substr(file.rfind('/') + 1));
-        EXPECT_FALSE(label(f, "titlel")->isHidden());
-        EXPECT_TRUE(action(f, "ShowImage")->isEnabled());
-        EXPECT_TRUE(isSolved(f.board()));
+        EXPECT_TRUE(action(f, object_name::kFileSource)->isChecked());
+        EXPECT_FALSE(action(f, object_name::kNumbersSource)->isChecked());
+        EXPECT_EQ(label(f, object_name::kFileNameLabel)->text().toStdString(),
+                  file.substr(file.rfind('/') + 1));
+        EXPECT_FALSE(label(f, object_name::kFileNameLabel)->isHidden());
+        EXPECT_TRUE(action(f, object_name::kShowImage)->isEnabled());
+        EXPECT_TRUE(isSolved(TestAccess::board(f)));
         EXPECT_NE(f.pictures().tileWidth, f.pictures().tileHeight) << "the picture's own tiles";
         EXPECT_EQ(startButton(f)->text(), "Start");
     }
@@ -248,7 +257,7 @@ TEST_F(Drop, APictureThatFailsGetsTheSameErrorAsImagesFile) {
     EXPECT_TRUE(dropOn(f, {url(path("broken.jpg"))}));
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors[0].rfind("JPEG error #", 0), 0u) << dialogs.errors[0];
-    EXPECT_FALSE(action(f, "fromFile")->isChecked())
+    EXPECT_FALSE(action(f, object_name::kFileSource)->isChecked())
         << "the source stays as it was, as with the dialog";
     EXPECT_EQ(f.imageName(), "");
 }
@@ -274,15 +283,15 @@ TEST_F(Drop, AnythingElseIsRefusedWithNoChange) {
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(dropOn(f, c.urls, c.text)) << c.what;
-        EXPECT_TRUE(action(f, "Numbers")->isChecked()) << c.what;
+        EXPECT_TRUE(action(f, object_name::kNumbersSource)->isChecked()) << c.what;
         EXPECT_TRUE(f.imageName().empty()) << c.what;
     }
     EXPECT_TRUE(dialogs.errors.empty());
 
     // During a solve Image's File cannot be chosen, and nothing can be dropped either.
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.onSolveTriggered();
-    playbackTimer(f)->stop();
+    holdPlayback(f);
     EXPECT_FALSE(dropOn(f, {url(a)}));
     EXPECT_EQ(f.solveState(), 1);
 }

@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_fixture.h"
+#include "numbers_settings.h"
+#include "test_access.h"
+
+#include <QTimer>
 
 #include <fstream>
 #include <sstream>
@@ -18,6 +22,10 @@ QPoint cellCentre(const MainWindow& f, int col, int row) {
     const int tw = f.pictures().tileWidth;
     const int th = f.pictures().tileHeight;
     return {(col - 1) * tw + tw / 2, (row - 1) * th + th / 2};
+}
+
+void holdPlayback(MainWindow& f) {
+    playbackTimer(f)->stop();
 }
 
 void AppTest::SetUp() {
@@ -53,8 +61,7 @@ bool AppTest::fileExists(const std::string& name) const {
 }
 
 void AppTest::writeNumbersSettings(int rows, int cols, int speed) {
-    writeFile("quilmo.dat", "numbers\r\n\r\n" + std::to_string(rows) + "\r\n" +
-                                std::to_string(cols) + "\r\n" + std::to_string(speed) + "\r\n");
+    writeFile("quilmo.dat", numbersSettings(rows, cols, speed));
 }
 
 void AppTest::writeBestTimes(int tiles1, int tiles2, int tiles3) {
@@ -83,14 +90,14 @@ void AppTest::tick(MainWindow& f, double seconds) {
 }
 
 void AppTest::oneMoveFromSolved(MainWindow& f) {
-    Board& b = f.board();
+    Board& b = TestAccess::board(f);
     resetBoard(b);
     moveTile(b, b.cols - 1, b.rows, b.cols, b.rows);
     f.redrawBoard();
 }
 
 void AppTest::finishingClick(MainWindow& f) {
-    const Board& b = f.board();
+    const Board& b = TestAccess::board(f);
     const QPoint centre = cellCentre(f, b.blankCol + 1, b.blankRow);
     f.onBoardPressed(Qt::LeftButton, {}, centre.x(), centre.y());
 }

@@ -3,6 +3,7 @@
 
 #include "app/dialogs.h"
 #include "app/main_window.h"
+#include "scores/day_time.h"
 #include "window_controls.h"
 
 #include <QDir>
@@ -58,14 +59,15 @@ public:
     std::vector<std::string> pictureAnswers;
 };
 
-// One second of the time of day the window reads, which counts in days.
-constexpr double kSecond = 1.0 / 86400.0;
-
 // What `shown` must hold for a board: every cell redrawn from `source`, with the grid lines.
 QImage expectedShown(const Pictures& pictures, const Board& board);
 
 // Centre of a cell in the board image's (logical) coordinates.
 QPoint cellCentre(const MainWindow& f, int col, int row);
+
+// Holds a started solve: its timer stopped, so that the test plays the moves by calling the
+// window's tick itself.
+void holdPlayback(MainWindow& f);
 
 // Runs each test in a fresh current directory, where the game looks for its files.
 class AppTest : public ::testing::Test {

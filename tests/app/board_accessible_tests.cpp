@@ -7,6 +7,7 @@
 #include "app/best_times_dialog.h"
 #include "app/board_accessible.h"
 #include "app/board_widget.h"
+#include "test_access.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -94,8 +95,8 @@ TEST_F(BoardAccessibility, ATableOfCellsNamedByWhatTheyHold) {
                            "5, in place", "6, in place", "7, in place", "8, in place",
                            "9, in place", "10, in place", "11, in place", "Gap"}));
 
-    f.mixTiles();
-    const Board& b = f.board();
+    TestAccess::mixTiles(f);
+    const Board& b = TestAccess::board(f);
     int home = 0;
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 4; ++c) {
@@ -130,7 +131,7 @@ TEST_F(BoardAccessibility, ATableOfCellsNamedByWhatTheyHold) {
 // The cell of the gap is the current cell while the board has the keyboard.
 TEST_F(BoardAccessibility, TheGapIsTheCurrentCell) {
     MainWindow& f = startNumbers(3, 3);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.show();
     QApplication::setActiveWindow(&f);
     boardView(f)->setFocus();
@@ -140,8 +141,8 @@ TEST_F(BoardAccessibility, TheGapIsTheCurrentCell) {
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->text(QAccessible::Name), "Gap");
     EXPECT_TRUE(current->state().focused);
-    EXPECT_EQ(current->tableCellInterface()->rowIndex(), f.board().blankRow - 1);
-    EXPECT_EQ(current->tableCellInterface()->columnIndex(), f.board().blankCol - 1);
+    EXPECT_EQ(current->tableCellInterface()->rowIndex(), TestAccess::board(f).blankRow - 1);
+    EXPECT_EQ(current->tableCellInterface()->columnIndex(), TestAccess::board(f).blankCol - 1);
     speedSlider(f)->setFocus();
     EXPECT_EQ(table->focusChild(), nullptr);
     f.hide();
@@ -150,9 +151,9 @@ TEST_F(BoardAccessibility, TheGapIsTheCurrentCell) {
 // Press is offered by exactly the cells next to the gap, and moves the tile as a click does.
 TEST_F(BoardAccessibility, PressOnACellNextToTheGapIsAClick) {
     MainWindow& f = startNumbers(4, 4);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     QAccessibleTableInterface* grid = boardOf(f)->tableInterface();
-    const Board before = f.board();
+    const Board before = TestAccess::board(f);
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 4; ++c) {
             QAccessibleActionInterface* action = grid->cellAt(r - 1, c - 1)->actionInterface();
@@ -169,7 +170,7 @@ TEST_F(BoardAccessibility, PressOnACellNextToTheGapIsAClick) {
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.board().blankCol, before.blankCol);
+    EXPECT_EQ(TestAccess::board(f).blankCol, before.blankCol);
 
     // Press on a neighbour: the same move and the same picture as a click on it.
     const Cell tile{before.blankCol > 1 ? before.blankCol - 1 : before.blankCol + 1,
@@ -177,16 +178,17 @@ TEST_F(BoardAccessibility, PressOnACellNextToTheGapIsAClick) {
     grid->cellAt(tile.row - 1, tile.col - 1)
         ->actionInterface()
         ->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(f.board().blankCol, before.blankCol) << "the press runs from the event loop";
+    EXPECT_EQ(TestAccess::board(f).blankCol, before.blankCol)
+        << "the press runs from the event loop";
     QCoreApplication::processEvents();
-    const Board pressed = f.board();
+    const Board pressed = TestAccess::board(f);
     const QImage pressedPicture = boardView(f)->picture().copy();
     EXPECT_EQ(pressed.blankCol, tile.col);
-    f.board() = before;
+    TestAccess::board(f) = before;
     f.redrawBoard();
     const QPoint at = cellCentre(f, tile.col, tile.row);
     f.onBoardPressed(Qt::LeftButton, {}, at.x(), at.y());
-    EXPECT_EQ(std::memcmp(f.board().cells, pressed.cells, sizeof pressed.cells), 0);
+    EXPECT_EQ(std::memcmp(TestAccess::board(f).cells, pressed.cells, sizeof pressed.cells), 0);
     EXPECT_EQ(boardView(f)->picture(), pressedPicture);
 }
 
@@ -198,7 +200,7 @@ TEST_F(BoardAccessibility, PressIsIgnoredWhereAClickIs) {
     f.setBestTimesDialog(bestTimesDialog.get());
     QAccessibleTableInterface* grid = boardOf(f)->tableInterface();
     auto pressNextToGap = [&] {
-        const Board& b = f.board();
+        const Board& b = TestAccess::board(f);
         const Cell tile{b.blankCol > 1 ? b.blankCol - 1 : b.blankCol + 1, b.blankRow};
         grid->cellAt(tile.row - 1, tile.col - 1)
             ->actionInterface()
@@ -206,19 +208,19 @@ TEST_F(BoardAccessibility, PressIsIgnoredWhereAClickIs) {
         QCoreApplication::processEvents();
     };
 
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.onSolveTriggered();
-    playbackTimer(f)->stop();
+    holdPlayback(f);
     if (f.solveState() == 1) {
-        const Board before = f.board();
+        const Board before = TestAccess::board(f);
         pressNextToGap();
-        EXPECT_EQ(std::memcmp(f.board().cells, before.cells, sizeof before.cells), 0);
+        EXPECT_EQ(std::memcmp(TestAccess::board(f).cells, before.cells, sizeof before.cells), 0);
     }
     f.onNewTriggered();
 
     // A timed game finished by a press: the whole finish, and then no more moves.
     startButton(f)->click();
-    Board& b = f.board();
+    Board& b = TestAccess::board(f);
     resetBoard(b);
     moveTile(b, 1, 2, 2, 2);
     f.redrawBoard();
@@ -226,13 +228,13 @@ TEST_F(BoardAccessibility, PressIsIgnoredWhereAClickIs) {
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].rfind("CONGRATULATIONS!", 0), 0u);
     EXPECT_EQ(dialogs.inputs.size(), 2u);
-    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_TRUE(isSolved(TestAccess::board(f)));
     EXPECT_TRUE(grid->cellAt(1, 0)->actionInterface()->actionNames().isEmpty())
         << "the finished look offers no Press";
     moveTile(b, 1, 2, 2, 2);
-    const Board before = f.board();
+    const Board before = TestAccess::board(f);
     pressNextToGap();
-    EXPECT_EQ(std::memcmp(f.board().cells, before.cells, sizeof before.cells), 0);
+    EXPECT_EQ(std::memcmp(TestAccess::board(f).cells, before.cells, sizeof before.cells), 0);
     EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
@@ -269,7 +271,7 @@ TEST_F(BoardAccessibility, AMoveIsSpokenAndAPlaybackIsNot) {
     QApplication::setActiveWindow(&f);
     boardView(f)->setFocus();
     QCoreApplication::processEvents();
-    Board& b = f.board();
+    Board& b = TestAccess::board(f);
     resetBoard(b);
     moveTile(b, 2, 3, 3, 3); // 8 slid right: the gap at column 2 of row 3
     f.redrawBoard();
@@ -304,9 +306,9 @@ TEST_F(BoardAccessibility, AMoveIsSpokenAndAPlaybackIsNot) {
     EXPECT_TRUE(other->text(QAccessible::Description).isEmpty());
 
     // A solve: one update as it begins and one at its end, none for each move.
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.onSolveTriggered();
-    playbackTimer(f)->stop();
+    holdPlayback(f);
     heard.clear();
     int moves = 0;
     while (f.solveState() == 1 && moves < 5) {

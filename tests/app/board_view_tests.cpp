@@ -2,8 +2,10 @@
 #include "app_fixture.h"
 
 #include "app/board_widget.h"
+#include "app/object_names.h"
 #include "app/picture_window.h"
 #include "picture/pictures.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -89,18 +91,19 @@ TEST_F(BoardView, ClicksMoveOnlyTilesBesideTheBlank) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MainWindow& f = startNumbers(4, 4);
-        const Board before = f.board();
+        const Board before = TestAccess::board(f);
         const QImage shownBefore = f.pictures().shown.copy();
         const int32_t tile = before.at(c.row, c.col);
         const QPoint p = cellCentre(f, c.col, c.row);
         f.onBoardPressed(c.button, {}, p.x(), p.y());
         if (c.moves) {
-            EXPECT_EQ(f.board().at(4, 4), tile);
-            EXPECT_EQ(f.board().at(c.row, c.col), 0);
-            EXPECT_EQ(f.board().blankCol, c.col);
-            EXPECT_EQ(f.board().blankRow, c.row);
+            EXPECT_EQ(TestAccess::board(f).at(4, 4), tile);
+            EXPECT_EQ(TestAccess::board(f).at(c.row, c.col), 0);
+            EXPECT_EQ(TestAccess::board(f).blankCol, c.col);
+            EXPECT_EQ(TestAccess::board(f).blankRow, c.row);
         } else {
-            EXPECT_EQ(std::memcmp(f.board().cells, before.cells, sizeof before.cells), 0);
+            EXPECT_EQ(std::memcmp(TestAccess::board(f).cells, before.cells, sizeof before.cells),
+                      0);
             EXPECT_EQ(f.pictures().shown, shownBefore) << "nothing drawn";
         }
     }
@@ -110,10 +113,10 @@ TEST_F(BoardView, AGridLinePixelBelongsToItsCell) {
     MainWindow& f = startNumbers(4, 4);
     // x = 149 is the last pixel column of column 3 (a line pixel); x = 150 is column 4.
     f.onBoardPressed(Qt::LeftButton, {}, 150, 160);
-    EXPECT_EQ(f.board().blankCol, 4) << "the blank itself";
+    EXPECT_EQ(TestAccess::board(f).blankCol, 4) << "the blank itself";
     f.onBoardPressed(Qt::LeftButton, {}, 149, 199);
-    EXPECT_EQ(f.board().blankCol, 3);
-    EXPECT_EQ(f.board().at(4, 4), 15);
+    EXPECT_EQ(TestAccess::board(f).blankCol, 3);
+    EXPECT_EQ(TestAccess::board(f).at(4, 4), 15);
 }
 
 TEST_F(BoardView, SlidesLeaveThePictureAsARedrawWouldDrawIt) {
@@ -122,7 +125,7 @@ TEST_F(BoardView, SlidesLeaveThePictureAsARedrawWouldDrawIt) {
         MainWindow& f = startNumbers(3, 4, speed);
         speedSlider(f)->setValue(0); // no pauses in the test
         speedSlider(f)->setValue(speed);
-        Board& b = f.board();
+        Board& b = TestAccess::board(f);
         RandomEngine random(11);
         // A walk of clicks in every direction.
         for (int i = 0; i < 40; ++i) {
@@ -167,9 +170,9 @@ TEST_F(BoardView, SpeedBarSetsFramesAndPause) {
 
 TEST_F(BoardView, MixRedrawsTheWholeBoard) {
     MainWindow& f = startNumbers(5, 6);
-    f.mixTiles();
-    EXPECT_FALSE(isSolved(f.board()));
-    EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), f.board()));
+    TestAccess::mixTiles(f);
+    EXPECT_FALSE(isSolved(TestAccess::board(f)));
+    EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), TestAccess::board(f)));
     EXPECT_EQ(boardView(f)->picture(), f.pictures().shown);
 }
 
@@ -226,9 +229,9 @@ TEST_F(ShowImageWindow, OpensBesideTheMainWindowWithTheWholePicture) {
     const int room = screen.width() - f.frameGeometry().width() - frameW;
     ASSERT_GT(room, src.width()) << "this case wants the picture's own width";
     EXPECT_EQ(pictureWindow->size(), src);
-    EXPECT_EQ(control<ImageView>(*pictureWindow, "im")->size(), src);
+    EXPECT_EQ(control<ImageView>(*pictureWindow, object_name::kBoard)->size(), src);
     // The picture in solved order, white bottom-right tile, no grid lines.
-    const QImage& shownThere = control<ImageView>(*pictureWindow, "im")->picture();
+    const QImage& shownThere = control<ImageView>(*pictureWindow, object_name::kBoard)->picture();
     EXPECT_NE(shownThere.pixel(0, 0), kWhite);
     EXPECT_EQ(shownThere.pixel(shownThere.width() - 2, shownThere.height() - 2), kWhite);
 

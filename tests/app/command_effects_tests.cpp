@@ -7,8 +7,10 @@
 
 #include "app/best_times_dialog.h"
 #include "app/board_widget.h"
+#include "app/object_names.h"
 #include "app/picture_window.h"
 #include "scores/day_time.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -133,48 +135,49 @@ TEST_F(CommandEffects, GridLeavesTheShowImageWindowOpen) {
 
 TEST_F(CommandEffects, NumbersHidesTheFileNameAndFileShowsIt) {
     MainWindow& f = startOnPicture();
-    ASSERT_FALSE(label(f, "titlel")->isHidden());
+    ASSERT_FALSE(label(f, object_name::kFileNameLabel)->isHidden());
     f.onNumbersSourceTriggered();
-    EXPECT_TRUE(label(f, "titlel")->isHidden());
-    EXPECT_FALSE(action(f, "ShowImage")->isEnabled());
+    EXPECT_TRUE(label(f, object_name::kFileNameLabel)->isHidden());
+    EXPECT_FALSE(action(f, object_name::kShowImage)->isEnabled());
     f.onFileSourceTriggered();
-    EXPECT_FALSE(label(f, "titlel")->isHidden());
-    EXPECT_EQ(label(f, "titlel")->text(), "photo.bmp");
-    EXPECT_TRUE(action(f, "ShowImage")->isEnabled());
+    EXPECT_FALSE(label(f, object_name::kFileNameLabel)->isHidden());
+    EXPECT_EQ(label(f, object_name::kFileNameLabel)->text(), "photo.bmp");
+    EXPECT_TRUE(action(f, object_name::kShowImage)->isEnabled());
 }
 
 TEST_F(CommandEffects, AFileSourceWhosePictureFailsKeepsShowImageOff) {
     writeNumbersSettings(3, 3);
     writeBestTimes();
     MainWindow& f = start();
-    ASSERT_FALSE(action(f, "ShowImage")->isEnabled());
+    ASSERT_FALSE(action(f, object_name::kShowImage)->isEnabled());
     // A numbers game names no file: the file source ticks, and its picture fails.
-    action(f, "fromFile")->trigger();
+    action(f, object_name::kFileSource)->trigger();
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_TRUE(action(f, "fromFile")->isChecked());
-    EXPECT_FALSE(action(f, "ShowImage")->isEnabled()) << "no picture file is in use";
-    EXPECT_TRUE(label(f, "titlel")->isHidden());
+    EXPECT_TRUE(action(f, object_name::kFileSource)->isChecked());
+    EXPECT_FALSE(action(f, object_name::kShowImage)->isEnabled()) << "no picture file is in use";
+    EXPECT_TRUE(label(f, object_name::kFileNameLabel)->isHidden());
 }
 
 TEST_F(CommandEffects, MixAgainShowsTheMixedBoard) {
     MainWindow& f = startOnPicture();
-    action(f, "Mix")->trigger();
-    ASSERT_FALSE(isSolved(f.board()));
-    EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), f.board()));
+    action(f, object_name::kMixAgain)->trigger();
+    ASSERT_FALSE(isSolved(TestAccess::board(f)));
+    EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), TestAccess::board(f)));
     EXPECT_EQ(boardView(f)->picture(), f.pictures().shown);
 }
 
 TEST_F(CommandEffects, ATickThatArrivesAfterPausePlaysNothing) {
     MainWindow& f = startOnPicture();
-    action(f, "Mix")->trigger();
-    action(f, "Solve")->trigger();
+    action(f, object_name::kMixAgain)->trigger();
+    action(f, object_name::kSolve)->trigger();
     f.onPlaybackTick();
-    action(f, "Solve")->trigger();
+    action(f, object_name::kSolve)->trigger();
     ASSERT_FALSE(playbackTimer(f)->isActive());
-    const Board held = f.board();
+    const Board held = TestAccess::board(f);
     f.onPlaybackTick();
-    EXPECT_EQ(std::memcmp(&held, &f.board(), sizeof held), 0) << "a held solve moved a tile";
-    EXPECT_EQ(label(f, "solcL")->text(), "1");
+    EXPECT_EQ(std::memcmp(&held, &TestAccess::board(f), sizeof held), 0)
+        << "a held solve moved a tile";
+    EXPECT_EQ(label(f, object_name::kSolverCount)->text(), "1");
 }
 
 TEST_F(CommandEffects, MixAgainDuringATimedGameStopsTheClockAndOffersSolve) {
@@ -182,13 +185,13 @@ TEST_F(CommandEffects, MixAgainDuringATimedGameStopsTheClockAndOffersSolve) {
     startButton(f)->click();
     tick(f, 3);
     ASSERT_TRUE(clockTimer(f)->isActive());
-    action(f, "Solve")->setEnabled(false); // so that the command has to enable it
+    action(f, object_name::kSolve)->setEnabled(false); // so that the command has to enable it
     f.onMixAgainTriggered();
     EXPECT_FALSE(f.gameOn());
     EXPECT_FALSE(clockTimer(f)->isActive());
-    EXPECT_TRUE(action(f, "Solve")->isEnabled());
+    EXPECT_TRUE(action(f, object_name::kSolve)->isEnabled());
     EXPECT_EQ(startButton(f)->text(), "Start");
-    EXPECT_FALSE(isSolved(f.board()));
+    EXPECT_FALSE(isSolved(TestAccess::board(f)));
     EXPECT_TRUE(dialogs.messages.empty()) << "no finish message";
 }
 
@@ -239,7 +242,7 @@ TEST_F(CommandEffects, EachControlReachesItsCommand) {
     };
     auto startSolve = [&](MainWindow& f) {
         f.onMixAgainTriggered();
-        ASSERT_TRUE(press(f, "Solve"));
+        ASSERT_TRUE(press(f, object_name::kSolve));
         ASSERT_TRUE(timerRuns(f, "mvtm"));
     };
     const std::vector<Press> presses = {
@@ -248,9 +251,10 @@ TEST_F(CommandEffects, EachControlReachesItsCommand) {
              EXPECT_TRUE(f.gameOn());
              EXPECT_TRUE(timerRuns(f, "tm"));
              EXPECT_EQ(startButton(f)->text(), "00:00");
-             EXPECT_FALSE(isSolved(f.board()));
+             EXPECT_FALSE(isSolved(TestAccess::board(f)));
          }},
-        {"Start again pauses the clock", [&](MainWindow& f) { press(f, "tml"); }, "tml",
+        {"Start again pauses the clock",
+         [&](MainWindow& f) { press(f, object_name::kStartButton); }, "tml",
          [&](MainWindow& f) {
              EXPECT_TRUE(f.gameOn());
              EXPECT_FALSE(timerRuns(f, "tm"));
@@ -270,7 +274,7 @@ TEST_F(CommandEffects, EachControlReachesItsCommand) {
         {"Continue plays on",
          [&](MainWindow& f) {
              startSolve(f);
-             press(f, "Solve");
+             press(f, object_name::kSolve);
          },
          "Solve",
          [&](MainWindow& f) {
@@ -280,17 +284,19 @@ TEST_F(CommandEffects, EachControlReachesItsCommand) {
          }},
         {"Show Best Time opens the view look",
          // After the edit look, so that the view look has to be set, not left.
-         [&](MainWindow& f) { press(f, "HighScores1"); }, "ShowHighScores1",
+         [&](MainWindow& f) { press(f, object_name::kBestTimeSettings); }, "ShowHighScores1",
          [&](MainWindow& f) {
              EXPECT_TRUE(bestTimesDialog->isVisible());
-             EXPECT_TRUE(control<QLabel>(*bestTimesDialog, "warningST")->isHidden());
+             EXPECT_TRUE(
+                 control<QLabel>(*bestTimesDialog, object_name::kBestTimesWarning)->isHidden());
              EXPECT_FALSE(f.editBest());
          }},
-        {"Best Time opens the edit look", [&](MainWindow& f) { press(f, "ShowHighScores1"); },
-         "HighScores1",
+        {"Best Time opens the edit look",
+         [&](MainWindow& f) { press(f, object_name::kShowBestTime); }, "HighScores1",
          [&](MainWindow& f) {
              EXPECT_TRUE(bestTimesDialog->isVisible());
-             EXPECT_FALSE(control<QLabel>(*bestTimesDialog, "warningST")->isHidden());
+             EXPECT_FALSE(
+                 control<QLabel>(*bestTimesDialog, object_name::kBestTimesWarning)->isHidden());
              EXPECT_TRUE(f.editBest());
          }},
         {"Show Image opens the whole picture", [](MainWindow&) {}, "ShowImage",
@@ -298,15 +304,16 @@ TEST_F(CommandEffects, EachControlReachesItsCommand) {
              EXPECT_TRUE(f.imageShown());
              EXPECT_TRUE(pictureWindow->isVisible());
          }},
-        {"Mix again ends a timed game", [&](MainWindow& f) { press(f, "tml"); }, "Mix",
+        {"Mix again ends a timed game", [&](MainWindow& f) { press(f, object_name::kStartButton); },
+         "Mix",
          [&](MainWindow& f) {
              EXPECT_FALSE(f.gameOn());
              EXPECT_FALSE(timerRuns(f, "tm"));
              EXPECT_EQ(startButton(f)->text(), "Start");
-             EXPECT_FALSE(isSolved(f.board()));
+             EXPECT_FALSE(isSolved(TestAccess::board(f)));
          }},
         {"New starts over on a solved board", [](MainWindow& f) { f.onMixAgainTriggered(); }, "new",
-         [](MainWindow& f) { EXPECT_TRUE(isSolved(f.board())); }},
+         [](MainWindow& f) { EXPECT_TRUE(isSolved(TestAccess::board(f))); }},
         {"Exit writes the settings",
          [this](MainWindow& f) {
              f.findChild<QSlider*>(QStringLiteral("sltbar"))->setValue(17);
@@ -332,13 +339,13 @@ TEST_F(CommandEffects, EachControlReachesItsCommand) {
 TEST_F(CommandEffects, ANewBestAfterBestTimeSettingsShowsTheViewLook) {
     MainWindow& f = startOnPicture();
     f.findChild<QAction*>(QStringLiteral("HighScores1"))->trigger();
-    ASSERT_FALSE(control<QLabel>(*bestTimesDialog, "warningST")->isHidden());
+    ASSERT_FALSE(control<QLabel>(*bestTimesDialog, object_name::kBestTimesWarning)->isHidden());
     bestTimesDialog->hide();
     dialogs.inputAnswers = {"Ann", "quick"};
     finishAGame(f);
     ASSERT_EQ(dialogs.inputs.size(), 2u) << "not a new best";
     EXPECT_TRUE(bestTimesDialog->isVisible());
-    EXPECT_TRUE(control<QLabel>(*bestTimesDialog, "warningST")->isHidden());
+    EXPECT_TRUE(control<QLabel>(*bestTimesDialog, object_name::kBestTimesWarning)->isHidden());
     for (int slot = 1; slot <= BestTimesDialog::kSlots; ++slot)
         for (int column = 2; column <= BestTimesDialog::kColumns; ++column)
             EXPECT_TRUE(bestTimesDialog->cell(slot, column)->isEnabled()) << slot << "," << column;

@@ -2,6 +2,7 @@
 #include "app/about_box.h"
 #include "app/best_times_dialog.h"
 #include "app/dialogs.h"
+#include "app/object_names.h"
 #include "app/picture_dialog.h"
 #include "picture_fixtures.h"
 #include "runtime/error.h"
@@ -146,16 +147,18 @@ TEST(AboutBox, WindowAsDesigned) {
 
 TEST(AboutBox, ControlsAsDesigned) {
     AboutBox box;
-    ASSERT_EQ(box.findChild<QFrame*>("Panel1"), control<QFrame>(box, "Panel1"));
-    EXPECT_EQ(control<QFrame>(box, "Panel1")->geometry(), QRect(8, 8, 153, 129));
-    EXPECT_EQ(control<QFrame>(box, "Panel1")->frameShape(), QFrame::Box);
-    EXPECT_EQ(control<QFrame>(box, "Panel1")->frameShadow(), QFrame::Sunken);
+    ASSERT_EQ(box.findChild<QFrame*>("Panel1"), control<QFrame>(box, object_name::kAboutPanel));
+    EXPECT_EQ(control<QFrame>(box, object_name::kAboutPanel)->geometry(), QRect(8, 8, 153, 129));
+    EXPECT_EQ(control<QFrame>(box, object_name::kAboutPanel)->frameShape(), QFrame::Box);
+    EXPECT_EQ(control<QFrame>(box, object_name::kAboutPanel)->frameShadow(), QFrame::Sunken);
 
-    ASSERT_EQ(box.findChild<QLabel*>("ProgramIcon"), control<QLabel>(box, "ProgramIcon"));
-    EXPECT_EQ(control<QLabel>(box, "ProgramIcon")->parentWidget(), control<QFrame>(box, "Panel1"));
-    EXPECT_EQ(control<QLabel>(box, "ProgramIcon")->geometry(), QRect(8, 8, 32, 32));
-    EXPECT_TRUE(control<QLabel>(box, "ProgramIcon")->hasScaledContents());
-    EXPECT_EQ(control<QLabel>(box, "ProgramIcon")->pixmap().size(), QSize(32, 32));
+    ASSERT_EQ(box.findChild<QLabel*>("ProgramIcon"),
+              control<QLabel>(box, object_name::kProgramIcon));
+    EXPECT_EQ(control<QLabel>(box, object_name::kProgramIcon)->parentWidget(),
+              control<QFrame>(box, object_name::kAboutPanel));
+    EXPECT_EQ(control<QLabel>(box, object_name::kProgramIcon)->geometry(), QRect(8, 8, 32, 32));
+    EXPECT_TRUE(control<QLabel>(box, object_name::kProgramIcon)->hasScaledContents());
+    EXPECT_EQ(control<QLabel>(box, object_name::kProgramIcon)->pixmap().size(), QSize(32, 32));
 
     // Each label starts at its designed place, is at least its designed size, shows its whole
     // text and stays on the panel.
@@ -173,7 +176,7 @@ TEST(AboutBox, ControlsAsDesigned) {
     for (const Label& l : labels) {
         auto* label = box.findChild<QLabel*>(QString::fromLatin1(l.name));
         ASSERT_NE(label, nullptr) << l.name;
-        EXPECT_EQ(label->parentWidget(), control<QFrame>(box, "Panel1")) << l.name;
+        EXPECT_EQ(label->parentWidget(), control<QFrame>(box, object_name::kAboutPanel)) << l.name;
         EXPECT_EQ(label->text(), l.text) << l.name;
         EXPECT_EQ(label->pos(), l.design.topLeft()) << l.name;
         EXPECT_GE(label->width(), l.design.width()) << l.name;
@@ -184,7 +187,9 @@ TEST(AboutBox, ControlsAsDesigned) {
             EXPECT_LE(metrics.horizontalAdvance(line), label->width())
                 << l.name << " " << line.toStdString();
         EXPECT_LE(lines.size() * metrics.height(), label->height()) << l.name;
-        EXPECT_TRUE(control<QFrame>(box, "Panel1")->contentsRect().contains(label->geometry()))
+        EXPECT_TRUE(control<QFrame>(box, object_name::kAboutPanel)
+                        ->contentsRect()
+                        .contains(label->geometry()))
             << l.name;
     }
     EXPECT_EQ(control<QLabel>(box, "ProductName")->font().pixelSize(), 13);
@@ -194,11 +199,12 @@ TEST(AboutBox, ControlsAsDesigned) {
     EXPECT_EQ(control<QLabel>(box, "Version")->font().pixelSize(), 11);
     EXPECT_TRUE(control<QLabel>(box, "Comments")->wordWrap());
 
-    ASSERT_EQ(box.findChild<QPushButton*>("OKButton"), control<QPushButton>(box, "OKButton"));
-    EXPECT_EQ(control<QPushButton>(box, "OKButton")->parentWidget(), &box);
-    EXPECT_EQ(control<QPushButton>(box, "OKButton")->geometry(), QRect(63, 148, 50, 25));
-    EXPECT_EQ(control<QPushButton>(box, "OKButton")->text(), "OK");
-    EXPECT_TRUE(control<QPushButton>(box, "OKButton")->isDefault());
+    ASSERT_EQ(box.findChild<QPushButton*>("OKButton"),
+              control<QPushButton>(box, object_name::kAboutOk));
+    EXPECT_EQ(control<QPushButton>(box, object_name::kAboutOk)->parentWidget(), &box);
+    EXPECT_EQ(control<QPushButton>(box, object_name::kAboutOk)->geometry(), QRect(63, 148, 50, 25));
+    EXPECT_EQ(control<QPushButton>(box, object_name::kAboutOk)->text(), "OK");
+    EXPECT_TRUE(control<QPushButton>(box, object_name::kAboutOk)->isDefault());
 }
 
 TEST(AboutBox, IconIsAFiveByFiveGridOfThreeColoursWithTheCornerMissing) {
@@ -245,7 +251,7 @@ TEST(AboutBox, EscapeEnterAndOkClose) {
 
     box.showCentred();
     ASSERT_TRUE(box.isVisible());
-    control<QPushButton>(box, "OKButton")->click();
+    control<QPushButton>(box, object_name::kAboutOk)->click();
     EXPECT_FALSE(box.isVisible());
     // Hidden, not gone: the next About shows the same box, unchanged.
     box.showCentred();
@@ -278,7 +284,7 @@ TEST(AboutBox, CentredWhenShownAndOnlyRaisedWhenAlreadyOpen) {
         if (qobject_cast<AboutBox*>(w) && w->isVisible()) ++boxes;
     EXPECT_EQ(boxes, 1);
 
-    control<QPushButton>(*box, "OKButton")->click();
+    control<QPushButton>(*box, object_name::kAboutOk)->click();
     box->showCentred();
     EXPECT_EQ(box->frameGeometry().topLeft(), centre) << "centred again on the next showing";
 }
@@ -345,34 +351,42 @@ TEST(BestTimeDialog, HeadersButtonAndWarningAsDesigned) {
     EXPECT_LE(control<QLabel>(form, "gr01")->heightForWidth(77),
               control<QLabel>(form, "gr01")->height());
 
-    ASSERT_EQ(form.findChild<QPushButton*>("okB"), control<QPushButton>(form, "okB"));
-    EXPECT_EQ(control<QPushButton>(form, "okB")->geometry(), QRect(224, 200, 57, 25));
-    EXPECT_EQ(control<QPushButton>(form, "okB")->text(), "OK");
+    ASSERT_EQ(form.findChild<QPushButton*>("okB"),
+              control<QPushButton>(form, object_name::kBestTimesOk));
+    EXPECT_EQ(control<QPushButton>(form, object_name::kBestTimesOk)->geometry(),
+              QRect(224, 200, 57, 25));
+    EXPECT_EQ(control<QPushButton>(form, object_name::kBestTimesOk)->text(), "OK");
     // The button is the only control that takes focus, so it is first in the tab order.
     for (QWidget* w : form.findChildren<QWidget*>()) {
         if (w->focusPolicy() & Qt::TabFocus) {
-            EXPECT_EQ(w, control<QPushButton>(form, "okB")) << w->objectName().toStdString();
+            EXPECT_EQ(w, control<QPushButton>(form, object_name::kBestTimesOk))
+                << w->objectName().toStdString();
         }
     }
 
-    ASSERT_EQ(form.findChild<QLabel*>("warningST"), control<QLabel>(form, "warningST"));
-    EXPECT_EQ(control<QLabel>(form, "warningST")->geometry(), QRect(24, 200, 449, 25));
-    EXPECT_EQ(control<QLabel>(form, "warningST")->text(),
+    ASSERT_EQ(form.findChild<QLabel*>("warningST"),
+              control<QLabel>(form, object_name::kBestTimesWarning));
+    EXPECT_EQ(control<QLabel>(form, object_name::kBestTimesWarning)->geometry(),
+              QRect(24, 200, 449, 25));
+    EXPECT_EQ(control<QLabel>(form, object_name::kBestTimesWarning)->text(),
               "Please click on a grid's tiles number to change it...");
-    EXPECT_TRUE(control<QLabel>(form, "warningST")->isHidden());
-    EXPECT_EQ(control<QLabel>(form, "warningST")->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(control<QLabel>(form, "warningST")->frameShape(), QFrame::Box);
-    EXPECT_EQ(control<QLabel>(form, "warningST")->font().pixelSize(), 13);
-    EXPECT_TRUE(control<QLabel>(form, "warningST")->font().bold());
-    EXPECT_TRUE(control<QLabel>(form, "warningST")->autoFillBackground());
-    EXPECT_TRUE(
-        sameRgb(control<QLabel>(form, "warningST")->palette().color(QPalette::Window), kSilver));
-    EXPECT_TRUE(sameRgb(control<QLabel>(form, "warningST")->palette().color(QPalette::WindowText),
+    EXPECT_TRUE(control<QLabel>(form, object_name::kBestTimesWarning)->isHidden());
+    EXPECT_EQ(control<QLabel>(form, object_name::kBestTimesWarning)->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(control<QLabel>(form, object_name::kBestTimesWarning)->frameShape(), QFrame::Box);
+    EXPECT_EQ(control<QLabel>(form, object_name::kBestTimesWarning)->font().pixelSize(), 13);
+    EXPECT_TRUE(control<QLabel>(form, object_name::kBestTimesWarning)->font().bold());
+    EXPECT_TRUE(control<QLabel>(form, object_name::kBestTimesWarning)->autoFillBackground());
+    EXPECT_TRUE(sameRgb(
+        control<QLabel>(form, object_name::kBestTimesWarning)->palette().color(QPalette::Window),
+        kSilver));
+    EXPECT_TRUE(sameRgb(control<QLabel>(form, object_name::kBestTimesWarning)
+                            ->palette()
+                            .color(QPalette::WindowText),
                         kMaroon));
     // Later siblings are drawn over earlier ones: the warning covers the button.
     const QObjectList stack = form.children();
-    EXPECT_GT(stack.indexOf(control<QLabel>(form, "warningST")),
-              stack.indexOf(control<QPushButton>(form, "okB")));
+    EXPECT_GT(stack.indexOf(control<QLabel>(form, object_name::kBestTimesWarning)),
+              stack.indexOf(control<QPushButton>(form, object_name::kBestTimesOk)));
 }
 
 TEST(BestTimeDialog, CellsAsDesigned) {
@@ -428,7 +442,7 @@ TEST(BestTimeDialog, EditAndViewLooks) {
     form.showInFront();
     for (const bool edit : {true, false, true, false}) {
         form.setEditLook(edit);
-        EXPECT_EQ(control<QLabel>(form, "warningST")->isVisible(), edit);
+        EXPECT_EQ(control<QLabel>(form, object_name::kBestTimesWarning)->isVisible(), edit);
         for (int slot = 1; slot <= 3; ++slot) {
             QLabel* tiles = form.cell(slot, 1);
             EXPECT_TRUE(tiles->isEnabled()) << "tile-count cells are never disabled";
@@ -447,7 +461,7 @@ TEST(BestTimeDialog, EditAndViewLooks) {
     }
     form.setEditLook(true);
     form.hideWarning();
-    EXPECT_FALSE(control<QLabel>(form, "warningST")->isVisible());
+    EXPECT_FALSE(control<QLabel>(form, object_name::kBestTimesWarning)->isVisible());
     EXPECT_FALSE(form.cell(1, 2)->isEnabled()) << "hiding the warning leaves the look";
 }
 
@@ -488,7 +502,7 @@ TEST(BestTimeDialog, CloseAsksTheHookAndStaysOpenOnFalse) {
         ++asked;
         return allow;
     };
-    control<QPushButton>(form, "okB")->click();
+    control<QPushButton>(form, object_name::kBestTimesOk)->click();
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(form.isVisible()) << "a failed write keeps the dialog open";
     EXPECT_FALSE(form.close());
@@ -496,7 +510,7 @@ TEST(BestTimeDialog, CloseAsksTheHookAndStaysOpenOnFalse) {
     EXPECT_TRUE(form.isVisible());
 
     allow = true;
-    control<QPushButton>(form, "okB")->click();
+    control<QPushButton>(form, object_name::kBestTimesOk)->click();
     EXPECT_EQ(asked, 3);
     EXPECT_FALSE(form.isVisible());
 

@@ -6,6 +6,7 @@
 #include "app_fixture.h"
 
 #include "app/board_widget.h"
+#include "test_access.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -19,7 +20,7 @@ class FocusFrame : public AppTest {};
 TEST_F(FocusFrame, ShowsOutsideThePictureAndLeavesItsPixelsAlone) {
     writeNumbersSettings(3, 4, 0);
     MainWindow& f = start();
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.show();
     QApplication::setActiveWindow(&f);
     QWidget* client = boardView(f)->parentWidget();

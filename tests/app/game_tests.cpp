@@ -4,7 +4,9 @@
 #include "app/about_box.h"
 #include "app/best_times_dialog.h"
 #include "app/board_widget.h"
+#include "app/object_names.h"
 #include "scores/day_time.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,7 +61,7 @@ TEST_F(Game, StartMixesAndTheButtonShowsTheClock) {
     MainWindow& f = startGame(4, 4);
     startButton(f)->click();
     EXPECT_TRUE(f.gameOn());
-    EXPECT_FALSE(isSolved(f.board()));
+    EXPECT_FALSE(isSolved(TestAccess::board(f)));
     EXPECT_EQ(startButton(f)->text(), "00:00");
     EXPECT_TRUE(clockTimer(f)->isActive());
     tick(f, 1);
@@ -214,7 +216,7 @@ TEST_F(Game, SolveEndsATimedGameWithoutAResult) {
     EXPECT_FALSE(f.gameOn());
     EXPECT_FALSE(clockTimer(f)->isActive());
     EXPECT_TRUE(startButton(f)->isHidden());
-    playbackTimer(f)->stop();
+    holdPlayback(f);
     while (f.solveState() != 0)
         f.onPlaybackTick();
     EXPECT_TRUE(dialogs.messages.empty()) << "no finish message";
@@ -242,8 +244,8 @@ TEST_F(Game, ANewBestTimeAsksForANameAndWritesTheFile) {
     EXPECT_FALSE(startButton(f)->isEnabled());
     EXPECT_EQ(startButton(f)->text(), "00:42");
     EXPECT_FALSE(boardView(f)->isEnabled());
-    EXPECT_FALSE(action(f, "Mix")->isEnabled());
-    EXPECT_FALSE(action(f, "Solve")->isEnabled());
+    EXPECT_FALSE(action(f, object_name::kMixAgain)->isEnabled());
+    EXPECT_FALSE(action(f, object_name::kSolve)->isEnabled());
     EXPECT_NEAR(f.bestTimes()[1].bestTime, 42.4 * kSecond, 1e-9) << "kept at full precision";
 }
 
@@ -292,7 +294,7 @@ TEST_F(Game, FreePlayNeverFinishes) {
     MainWindow& f = startGame(2, 2);
     oneMoveFromSolved(f);
     finishingClick(f);
-    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_TRUE(isSolved(TestAccess::board(f)));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(boardView(f)->isEnabled());
 }
@@ -300,13 +302,13 @@ TEST_F(Game, FreePlayNeverFinishes) {
 TEST_F(Game, TheIndicatorFollowsTheGrid) {
     writeBestTimes(9, 16, 25);
     MainWindow& f = startGame(4, 4);
-    EXPECT_FALSE(label(f, "clim")->isHidden()) << "16 tiles have a slot";
+    EXPECT_FALSE(label(f, object_name::kBestTimeBadge)->isHidden()) << "16 tiles have a slot";
     dialogs.inputAnswers = {"3", "5"};
-    action(f, "Grid")->trigger();
-    EXPECT_TRUE(label(f, "clim")->isHidden()) << "15 tiles have none";
+    action(f, object_name::kGrid)->trigger();
+    EXPECT_TRUE(label(f, object_name::kBestTimeBadge)->isHidden()) << "15 tiles have none";
     dialogs.inputAnswers = {"5", "5"};
-    action(f, "Grid")->trigger();
-    EXPECT_FALSE(label(f, "clim")->isHidden());
+    action(f, object_name::kGrid)->trigger();
+    EXPECT_FALSE(label(f, object_name::kBestTimeBadge)->isHidden());
 }
 
 TEST_F(Game, BestTimeEditingResetsASlot) {
@@ -360,14 +362,14 @@ TEST_F(Game, TileCellsOnlyActInTheEditLookAndAfterYes) {
 TEST_F(Game, ClosingTheBestTimeDialogWritesTheFileAndUpdatesTheIndicator) {
     writeBestTimes(9, 15, 25);
     MainWindow& f = startGame(4, 4);
-    EXPECT_TRUE(label(f, "clim")->isHidden());
+    EXPECT_TRUE(label(f, object_name::kBestTimeBadge)->isHidden());
     f.onBestTimeSettingsTriggered();
     dialogs.confirmAnswers = {true};
     dialogs.inputAnswers = {"16"};
     f.onBestTimeRowClicked(2);
     std::remove("hs.dat");
     EXPECT_TRUE(bestTimesDialog->close());
-    EXPECT_FALSE(label(f, "clim")->isHidden());
+    EXPECT_FALSE(label(f, object_name::kBestTimeBadge)->isHidden());
     EXPECT_EQ(readFile("hs.dat"), "9\r\n23:59:59\r\n-\r\n-\r\n"
                                   "16\r\n23:59:59\r\n-\r\n-\r\n"
                                   "25\r\n23:59:59\r\n-\r\n-\r\n");
@@ -432,16 +434,16 @@ TEST_F(Game, GridTakesOnlyValidAnswers) {
                           Case{" 5", "5 ", 5, 4}, Case{"abc", "$A", 4, 10}}) {
         form.reset();
         MainWindow& f = startGame(4, 4);
-        f.mixTiles();
+        TestAccess::mixTiles(f);
         dialogs.inputs.clear();
         dialogs.inputAnswers = {c.rows, c.cols};
-        action(f, "Grid")->trigger();
+        action(f, object_name::kGrid)->trigger();
         ASSERT_EQ(dialogs.inputs.size(), 2u);
         EXPECT_EQ(dialogs.inputs[0], "Grid Settings|How many lines? (2 to 30)|4");
         EXPECT_EQ(dialogs.inputs[1], "Grid Settings|How many columns? (2 to 30)|4");
-        EXPECT_EQ(f.board().rows, c.wantRows) << c.rows;
-        EXPECT_EQ(f.board().cols, c.wantCols) << c.cols;
-        EXPECT_TRUE(isSolved(f.board()));
+        EXPECT_EQ(TestAccess::board(f).rows, c.wantRows) << c.rows;
+        EXPECT_EQ(TestAccess::board(f).cols, c.wantCols) << c.cols;
+        EXPECT_TRUE(isSolved(TestAccess::board(f)));
         EXPECT_EQ(f.mixMoves(), c.wantRows * c.wantCols * 100);
         EXPECT_EQ(startButton(f)->text(), "Start");
     }
@@ -455,11 +457,11 @@ TEST_F(Game, AGridThePictureCannotTakeKeepsTheOldGrid) {
     MainWindow& f = start();
     ASSERT_TRUE(dialogs.errors.empty());
     dialogs.inputAnswers = {"30", "30"};
-    action(f, "Grid")->trigger();
+    action(f, object_name::kGrid)->trigger();
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_EQ(f.board().rows, 2);
-    EXPECT_EQ(f.board().cols, 2);
-    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_EQ(TestAccess::board(f).rows, 2);
+    EXPECT_EQ(TestAccess::board(f).cols, 2);
+    EXPECT_TRUE(isSolved(TestAccess::board(f)));
 }
 
 TEST_F(Game, ImageFileLoadsTheChosenPicture) {
@@ -468,14 +470,14 @@ TEST_F(Game, ImageFileLoadsTheChosenPicture) {
     photo.fill(Qt::blue);
     ASSERT_TRUE(photo.save(QString::fromStdString(path("Blue.JPG")), "JPG"));
     dialogs.pictureAnswers = {path("Blue.JPG")};
-    action(f, "ImageFile")->trigger();
+    action(f, object_name::kImageFile)->trigger();
     ASSERT_EQ(dialogs.pictureDialogs.size(), 1u);
     EXPECT_EQ(dialogs.pictureDialogs[0], "") << "opened on the (empty) stored name";
     EXPECT_TRUE(dialogs.errors.empty());
-    EXPECT_TRUE(action(f, "fromFile")->isChecked());
+    EXPECT_TRUE(action(f, object_name::kFileSource)->isChecked());
     EXPECT_TRUE(f.isJpeg());
-    EXPECT_EQ(label(f, "titlel")->text(), "Blue.JPG");
-    EXPECT_TRUE(action(f, "ShowImage")->isEnabled());
+    EXPECT_EQ(label(f, object_name::kFileNameLabel)->text(), "Blue.JPG");
+    EXPECT_TRUE(action(f, object_name::kShowImage)->isEnabled());
     EXPECT_EQ(f.imageName(), path("Blue.JPG"));
     EXPECT_NE(f.pictures().tileWidth, f.pictures().tileHeight);
 }
@@ -484,13 +486,13 @@ TEST_F(Game, ImageFileLoadsTheChosenPicture) {
 TEST_F(Game, ImageFileCancelledWithNoNameFailsAndKeepsTheNumbers) {
     MainWindow& f = startGame(3, 3);
     startButton(f)->click();
-    action(f, "ImageFile")->trigger();
+    action(f, object_name::kImageFile)->trigger();
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors[0], "Cannot open file ");
-    EXPECT_TRUE(action(f, "Numbers")->isChecked());
-    EXPECT_FALSE(action(f, "fromFile")->isChecked());
-    EXPECT_TRUE(label(f, "titlel")->isHidden());
-    EXPECT_FALSE(action(f, "ShowImage")->isEnabled());
+    EXPECT_TRUE(action(f, object_name::kNumbersSource)->isChecked());
+    EXPECT_FALSE(action(f, object_name::kFileSource)->isChecked());
+    EXPECT_TRUE(label(f, object_name::kFileNameLabel)->isHidden());
+    EXPECT_FALSE(action(f, object_name::kShowImage)->isEnabled());
     EXPECT_EQ(startButton(f)->text(), "00:00") << "the steps before the picture build stay done";
 }
 
@@ -498,9 +500,9 @@ TEST_F(Game, AboutShowsOneBox) {
     MainWindow& f = startGame(3, 3);
     AboutBox box;
     f.setAboutBox(&box);
-    action(f, "About")->trigger();
+    action(f, object_name::kAbout)->trigger();
     EXPECT_TRUE(box.isVisible());
-    action(f, "About")->trigger();
+    action(f, object_name::kAbout)->trigger();
     EXPECT_TRUE(box.isVisible());
     box.hide();
 }
@@ -526,7 +528,7 @@ TEST_F(StartUpBestTimes, AMissingOrBadFileStopsStartUp) {
         EXPECT_EQ(dialogs.errors[0], c.error) << c.what;
         EXPECT_EQ(f.mixMoves(), 0) << c.what;
         EXPECT_TRUE(f.pictures().isEmpty()) << c.what;
-        EXPECT_EQ(f.board().rows, 4) << "the settings stay in effect";
+        EXPECT_EQ(TestAccess::board(f).rows, 4) << "the settings stay in effect";
     }
 }
 

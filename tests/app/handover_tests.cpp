@@ -6,7 +6,9 @@
 #include "app_fixture.h"
 
 #include "app/best_times_dialog.h"
+#include "app/object_names.h"
 #include "app/single_game.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -232,14 +234,14 @@ TEST_F(HandOver, APictureOpensAsImagesFileOpensIt) {
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_TRUE(dialogs.pictureDialogs.empty()) << "no dialog: the file is chosen already";
     EXPECT_EQ(f.imageName(), picture);
-    EXPECT_TRUE(action(f, "fromFile")->isChecked());
-    EXPECT_FALSE(action(f, "Numbers")->isChecked());
-    EXPECT_EQ(label(f, "titlel")->text(), "handed.bmp");
-    EXPECT_FALSE(label(f, "titlel")->isHidden());
-    EXPECT_TRUE(action(f, "ShowImage")->isEnabled());
+    EXPECT_TRUE(action(f, object_name::kFileSource)->isChecked());
+    EXPECT_FALSE(action(f, object_name::kNumbersSource)->isChecked());
+    EXPECT_EQ(label(f, object_name::kFileNameLabel)->text(), "handed.bmp");
+    EXPECT_FALSE(label(f, object_name::kFileNameLabel)->isHidden());
+    EXPECT_TRUE(action(f, object_name::kShowImage)->isEnabled());
     EXPECT_FALSE(f.gameOn());
     EXPECT_EQ(startButton(f)->text(), "Start");
-    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_TRUE(isSolved(TestAccess::board(f)));
     EXPECT_NE(f.pictures().tileWidth, f.pictures().tileHeight) << "the picture's 4:3 tiles";
 }
 
@@ -271,7 +273,7 @@ TEST_F(HandOver, APictureThatFailsLeavesTheSourceAsItWas) {
             if (!c.bytes.empty()) writeFile(c.name, c.bytes);
             if (viaDialog) {
                 dialogs.pictureAnswers = {path(c.name)};
-                action(f, "ImageFile")->trigger();
+                action(f, object_name::kImageFile)->trigger();
             } else {
                 f.openPictureWhenReady(path(c.name));
                 ASSERT_TRUE(processUntil([&] { return !f.pictureWaiting(); }));
@@ -282,8 +284,8 @@ TEST_F(HandOver, APictureThatFailsLeavesTheSourceAsItWas) {
                           c.error == "Cannot open file " ? c.error + path(c.name) + "." : c.error);
             }
             EXPECT_EQ(f.imageName(), good);
-            EXPECT_EQ(label(f, "titlel")->text(), "good.bmp");
-            EXPECT_TRUE(action(f, "fromFile")->isChecked());
+            EXPECT_EQ(label(f, object_name::kFileNameLabel)->text(), "good.bmp");
+            EXPECT_TRUE(action(f, object_name::kFileSource)->isChecked());
             EXPECT_EQ(f.pictures().shown, before) << "the old picture stays";
             f.saveSettings();
             EXPECT_EQ(readFile("quilmo.dat"), "file\r\n" + good + "\r\n3\r\n3\r\n0\r\n");
@@ -299,10 +301,10 @@ TEST_F(HandOver, AFailedPictureInNumbersModeStaysInNumbersMode) {
     f.openPictureWhenReady(path("missing.bmp"));
     ASSERT_TRUE(processUntil([&] { return !f.pictureWaiting(); }));
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_TRUE(action(f, "Numbers")->isChecked());
-    EXPECT_FALSE(action(f, "fromFile")->isChecked());
-    EXPECT_TRUE(label(f, "titlel")->isHidden());
-    EXPECT_FALSE(action(f, "ShowImage")->isEnabled());
+    EXPECT_TRUE(action(f, object_name::kNumbersSource)->isChecked());
+    EXPECT_FALSE(action(f, object_name::kFileSource)->isChecked());
+    EXPECT_TRUE(label(f, object_name::kFileNameLabel)->isHidden());
+    EXPECT_FALSE(action(f, object_name::kShowImage)->isEnabled());
     EXPECT_EQ(f.imageName(), "");
 }
 
@@ -312,7 +314,7 @@ TEST_F(HandOver, APictureWaitsForTheSolveToEnd) {
     f.onMixAgainTriggered();
     f.onSolveTriggered();
     f.onSolveTriggered(); // paused playback: the Options menu stays off until New
-    ASSERT_FALSE(menu(f, "Options")->menuAction()->isEnabled());
+    ASSERT_FALSE(menu(f, object_name::kOptionsMenu)->menuAction()->isEnabled());
     f.openPictureWhenReady(bmp("later.bmp"));
     // It looks again now and then, and finds the menu still off.
     auto* retry = f.findChild<QTimer*>(QStringLiteral("pictureRetry"));
@@ -324,56 +326,49 @@ TEST_F(HandOver, APictureWaitsForTheSolveToEnd) {
     EXPECT_EQ(f.imageName(), "");
     f.onNewTriggered();
     ASSERT_TRUE(processUntil([&] { return !f.pictureWaiting(); }));
-    EXPECT_EQ(label(f, "titlel")->text(), "later.bmp");
+    EXPECT_EQ(label(f, object_name::kFileNameLabel)->text(), "later.bmp");
     EXPECT_EQ(f.solveState(), 0);
 }
 
-TEST_F(HandOver, ComingToTheFrontRestoresAPauseLikeTheTaskBar) {
-    MainWindow& f = startNumbers();
-    f.show();
-    startButton(f)->click();
-    tick(f, 5);
-    startButton(f)->click(); // pause: minimised
-    ASSERT_TRUE(f.isMinimized());
-    ASSERT_TRUE(f.isOnBreak());
-    clockNow += 300 * kSecond; // away: not counted
-    f.comeToFront();
-    EXPECT_FALSE(f.isMinimized());
-    EXPECT_FALSE(f.isOnBreak());
-    EXPECT_TRUE(clockTimer(f)->isActive());
-    tick(f, 1);
-    EXPECT_EQ(startButton(f)->text(), "00:06");
-    f.hide();
-}
-
-// Another start brings the window back however it went to the task bar: by a pause, or by the
-// player's own minimise, during which the clock runs on.
+// Another start brings the window back however it went to the task bar: by a pause, which the
+// time away does not count, or by the player's own minimise, during which the clock runs on.
 TEST_F(HandOver, ComingToTheFrontRestoresAWindowMinimisedByHandOrByAPause) {
-    for (const bool pause : {true, false}) {
-        SCOPED_TRACE(pause ? "a pause" : "minimised by hand");
+    struct Case {
+        const char* what;
+        bool pause;
+        int secondsAway;
+        const char* shown; // Start's caption a second after the return
+    };
+    const Case cases[] = {
+        {"a pause, five minutes away", true, 300, "00:06"},
+        {"a pause, a minute away", true, 60, "00:06"},
+        {"minimised by hand, a minute away", false, 60, "01:06"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         MainWindow& f = startNumbers();
         f.show();
         startButton(f)->click();
         tick(f, 5);
-        if (pause)
+        if (c.pause)
             startButton(f)->click();
         else
             f.showMinimized();
         QCoreApplication::processEvents();
         ASSERT_TRUE(f.isMinimized());
-        EXPECT_EQ(f.isOnBreak(), pause);
-        EXPECT_EQ(clockTimer(f)->isActive(), !pause);
-        if (pause)
-            clockNow += 60 * kSecond; // away: not counted
+        EXPECT_EQ(f.isOnBreak(), c.pause);
+        EXPECT_EQ(clockTimer(f)->isActive(), !c.pause);
+        if (c.pause)
+            clockNow += c.secondsAway * kSecond; // away: not counted
         else
-            tick(f, 60);
+            tick(f, c.secondsAway);
         f.comeToFront();
         QCoreApplication::processEvents();
         EXPECT_FALSE(f.isMinimized());
         EXPECT_FALSE(f.isOnBreak());
         EXPECT_TRUE(clockTimer(f)->isActive());
         tick(f, 1);
-        EXPECT_EQ(startButton(f)->text(), pause ? "00:06" : "01:06");
+        EXPECT_EQ(startButton(f)->text(), c.shown);
         f.hide();
         form.reset();
     }

@@ -7,9 +7,11 @@
 #include "app_fixture.h"
 
 #include "app/board_widget.h"
+#include "app/object_names.h"
 #include "app/picture_window.h"
 #include "picture/picture_geometry.h"
 #include "picture/pictures.h"
+#include "test_access.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -129,7 +131,7 @@ TEST_F(DenseScreen, APhotoKeepsItsLogicalSizesAndShowsMoreOfItsPixels) {
     EXPECT_EQ(QSize(p.width(), p.height()), QSize(604, 452));
     EXPECT_EQ(boardView(f)->size(), QSize(604, 452));
     EXPECT_EQ(f.clientSize(), QSize(664, 512));
-    EXPECT_EQ(label(f, "titlel")->y(), 489);
+    EXPECT_EQ(label(f, object_name::kFileNameLabel)->y(), 489);
     expectDense(p.source, {604, 452}, "source");
     // The photo stretched to the device size, not the one-to-one picture blown up.
     Pictures want;
@@ -141,17 +143,17 @@ TEST_F(DenseScreen, ClicksAndSlidesWorkInLogicalPixels) {
     MainWindow& f = startNumbers(4, 4);
     // x = 149 is the last logical pixel column of column 3 (a line pixel); x = 150 is column 4.
     f.onBoardPressed(Qt::LeftButton, {}, 150, 160);
-    EXPECT_EQ(f.board().blankCol, 4) << "the blank itself";
+    EXPECT_EQ(TestAccess::board(f).blankCol, 4) << "the blank itself";
     f.onBoardHovered({}, 149, 199);
     EXPECT_EQ(boardView(f)->cursor().shape(), Qt::PointingHandCursor);
     f.onBoardPressed(Qt::LeftButton, {}, 149, 199);
-    EXPECT_EQ(f.board().blankCol, 3);
-    EXPECT_EQ(f.board().at(4, 4), 15);
+    EXPECT_EQ(TestAccess::board(f).blankCol, 3);
+    EXPECT_EQ(TestAccess::board(f).at(4, 4), 15);
 
     for (int speed : {0, 4}) {
         SCOPED_TRACE(speed);
         speedSlider(f)->setValue(speed);
-        Board& b = f.board();
+        Board& b = TestAccess::board(f);
         RandomEngine random(5);
         for (int i = 0; i < 30; ++i) {
             const int draw = static_cast<int>(random() % 4);
@@ -233,8 +235,9 @@ TEST_F(DenseScreen, TheShowImageWindowHasItsLogicalSizeAndTheDensity) {
         imageWindowSize(screen.width(), f.frameGeometry().width(), frameW, p.width(), p.height());
     ASSERT_EQ(want.width, p.width()) << "this case has room for the picture's own width";
     EXPECT_EQ(pictureWindow->size(), QSize(want.width, want.height));
-    EXPECT_EQ(control<ImageView>(*pictureWindow, "im")->size(), QSize(want.width, want.height));
-    const QImage& there = control<ImageView>(*pictureWindow, "im")->picture();
+    EXPECT_EQ(control<ImageView>(*pictureWindow, object_name::kBoard)->size(),
+              QSize(want.width, want.height));
+    const QImage& there = control<ImageView>(*pictureWindow, object_name::kBoard)->picture();
     expectDense(there, {want.width, want.height}, "Show Image");
     // At the picture's own size: the source itself, pixel for pixel.
     EXPECT_EQ(differingPixels(there, p.source), 0);

@@ -7,7 +7,9 @@
 #include "app/best_times_dialog.h"
 #include "app/board_widget.h"
 #include "app/help_window.h"
+#include "app/object_names.h"
 #include "app/picture_window.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,23 +34,13 @@ void sendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = Qt::NoM
 
 // A solved board with the blank walked to `gap`, left along the bottom row, then up.
 void placeGap(MainWindow& f, Cell gap) {
-    Board& b = f.board();
+    Board& b = TestAccess::board(f);
     resetBoard(b);
     while (b.blankCol > gap.col)
         moveTile(b, b.blankCol - 1, b.blankRow, b.blankCol, b.blankRow);
     while (b.blankRow > gap.row)
         moveTile(b, b.blankCol, b.blankRow - 1, b.blankCol, b.blankRow);
     f.redrawBoard();
-}
-
-bool sameBoard(const Board& a, const Board& b) {
-    if (a.rows != b.rows || a.cols != b.cols || a.blankCol != b.blankCol ||
-        a.blankRow != b.blankRow)
-        return false;
-    for (int r = 1; r <= a.rows; ++r)
-        for (int c = 1; c <= a.cols; ++c)
-            if (a.at(r, c) != b.at(r, c)) return false;
-    return true;
 }
 
 class Keyboard : public AppTest {
@@ -94,15 +86,16 @@ TEST_F(Keyboard, EachArrowSlidesTheTileOnItsSideOfTheGap) {
     for (const Cell gap : gaps)
         for (const Arrow& arrow : arrows) {
             placeGap(f, gap);
-            Board want = f.board();
+            Board want = TestAccess::board(f);
             const Cell tile{gap.col + arrow.dc, gap.row + arrow.dr};
             const bool moves = tile.col >= 1 && tile.col <= 3 && tile.row >= 1 && tile.row <= 3;
             if (moves) moveTile(want, tile.col, tile.row, gap.col, gap.row);
             sendKey(boardView(f), arrow.key);
             const std::string where = std::string(arrow.name) + " with the gap at " +
                                       std::to_string(gap.col) + "," + std::to_string(gap.row);
-            EXPECT_TRUE(sameBoard(f.board(), want)) << where;
-            EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), f.board())) << where;
+            EXPECT_TRUE(TestAccess::board(f) == want) << where;
+            EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), TestAccess::board(f)))
+                << where;
             moved += moves;
         }
     EXPECT_EQ(moved, 24) << "every cell of a 3 x 3 grid has 2 to 4 neighbours, 24 in all";
@@ -112,22 +105,22 @@ TEST_F(Keyboard, EachArrowSlidesTheTileOnItsSideOfTheGap) {
 // A key and a click on the same tile make the same move, drawn the same way.
 TEST_F(Keyboard, AKeyMoveIsTheClickMove) {
     MainWindow& f = startGame(4, 4);
-    f.mixTiles();
-    const Board before = f.board();
+    TestAccess::mixTiles(f);
+    const Board before = TestAccess::board(f);
     const Cell tile{before.blankCol < 4 ? before.blankCol + 1 : before.blankCol - 1,
                     before.blankRow};
     const int key = tile.col > before.blankCol ? Qt::Key_Left : Qt::Key_Right;
     sendKey(boardView(f), key);
-    const Board byKey = f.board();
+    const Board byKey = TestAccess::board(f);
     const QImage keyPicture = f.pictures().shown.copy();
     const QImage keyShown = boardView(f)->picture().copy();
 
-    f.board() = before;
+    TestAccess::board(f) = before;
     f.redrawBoard();
     const QPoint at = cellCentre(f, tile.col, tile.row);
     f.onBoardPressed(Qt::LeftButton, {}, at.x(), at.y());
-    EXPECT_TRUE(sameBoard(f.board(), byKey));
-    EXPECT_FALSE(sameBoard(f.board(), before));
+    EXPECT_TRUE(TestAccess::board(f) == byKey);
+    EXPECT_FALSE(TestAccess::board(f) == before);
     EXPECT_EQ(f.pictures().shown, keyPicture);
     EXPECT_EQ(boardView(f)->picture(), keyShown);
 }
@@ -137,17 +130,17 @@ TEST_F(Keyboard, AKeyMoveIsTheClickMove) {
 TEST_F(Keyboard, OnlyPlainArrowsMove) {
     MainWindow& f = startGame(3, 3);
     placeGap(f, {2, 2});
-    const Board before = f.board();
+    const Board before = TestAccess::board(f);
     const int speed = speedSlider(f)->value();
     sendKey(boardView(f), Qt::Key_Left, Qt::ControlModifier);
     sendKey(boardView(f), Qt::Key_Up, Qt::AltModifier);
     sendKey(boardView(f), Qt::Key_Space);
     sendKey(boardView(f), Qt::Key_PageUp);
-    EXPECT_TRUE(sameBoard(f.board(), before));
+    EXPECT_TRUE(TestAccess::board(f) == before);
     QKeyEvent keypad(QEvent::KeyPress, Qt::Key_Left, Qt::KeypadModifier);
     QCoreApplication::sendEvent(boardView(f), &keypad);
     EXPECT_TRUE(keypad.isAccepted());
-    EXPECT_FALSE(sameBoard(f.board(), before)) << "the keypad's arrows play too";
+    EXPECT_FALSE(TestAccess::board(f) == before) << "the keypad's arrows play too";
     placeGap(f, {1, 1});
     QKeyEvent nothing(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QCoreApplication::sendEvent(boardView(f), &nothing);
@@ -161,7 +154,7 @@ TEST_F(Keyboard, KeysPressedDuringASlideAreTakenAfterIt) {
     MainWindow& f = startGame(3, 3);
     f.setSlideTiming(20, 1);
     placeGap(f, {3, 3});
-    Board want = f.board();
+    Board want = TestAccess::board(f);
     moveTile(want, 2, 3, 3, 3); // Right: the tile left of the gap
     moveTile(want, 1, 3, 2, 3); // Right again, from the gap's new place
     moveTile(want, 1, 2, 1, 3); // Down: the tile above the gap
@@ -169,24 +162,24 @@ TEST_F(Keyboard, KeysPressedDuringASlideAreTakenAfterIt) {
         QCoreApplication::postEvent(boardView(f),
                                     new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(sameBoard(f.board(), want));
-    EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), f.board()));
+    EXPECT_TRUE(TestAccess::board(f) == want);
+    EXPECT_EQ(f.pictures().shown, expectedShown(f.pictures(), TestAccess::board(f)));
 }
 
 TEST_F(Keyboard, KeysDuringASolveDoNothing) {
     MainWindow& f = startGame(3, 3);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.onSolveTriggered();
-    playbackTimer(f)->stop(); // the test plays the moves itself
+    holdPlayback(f);
     ASSERT_EQ(f.solveState(), 1);
     f.onPlaybackTick();
     for (const bool paused : {false, true}) {
         if (paused) f.onSolveTriggered();
         ASSERT_EQ(f.solveState(), paused ? -1 : 1);
-        const Board before = f.board();
+        const Board before = TestAccess::board(f);
         for (const int key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down})
             sendKey(boardView(f), key);
-        EXPECT_TRUE(sameBoard(f.board(), before)) << (paused ? "paused" : "playing");
+        EXPECT_TRUE(TestAccess::board(f) == before) << (paused ? "paused" : "playing");
         EXPECT_EQ(f.solveState(), paused ? -1 : 1);
     }
 }
@@ -216,17 +209,17 @@ TEST_F(Keyboard, AFinishingKeyRunsTheWholeFinishAndThenKeysDoNothing) {
     EXPECT_FALSE(f.gameOn());
     EXPECT_FALSE(startButton(f)->isEnabled());
     EXPECT_FALSE(boardView(f)->isEnabled());
-    EXPECT_TRUE(isSolved(f.board()));
+    EXPECT_TRUE(isSolved(TestAccess::board(f)));
 
     // The finished look takes no move, whichever way it is asked for.
-    Board& b = f.board();
+    Board& b = TestAccess::board(f);
     moveTile(b, b.cols - 1, b.rows, b.cols, b.rows); // a position a key could change
-    const Board before = f.board();
+    const Board before = TestAccess::board(f);
     const QImage look = boardView(f)->picture().copy();
     sendKey(boardView(f), Qt::Key_Left);
     f.onArrowKey(Arrow::Left);
     f.playerMove(Cell{b.cols, b.rows});
-    EXPECT_TRUE(sameBoard(f.board(), before));
+    EXPECT_TRUE(TestAccess::board(f) == before);
     EXPECT_EQ(boardView(f)->picture(), look);
     EXPECT_EQ(dialogs.messages.size(), 1u);
     bestTimesDialog->hide();
@@ -247,11 +240,11 @@ TEST_F(Keyboard, TheFocusAndWhoseArrowsTheyAre) {
     EXPECT_EQ(stops, (std::vector<QWidget*>{speedSlider(f), startButton(f), boardView(f)}));
 
     placeGap(f, {2, 2});
-    const Board before = f.board();
+    const Board before = TestAccess::board(f);
     const int speed = speedSlider(f)->value();
     sendKey(speedSlider(f), Qt::Key_Right);
     EXPECT_EQ(speedSlider(f)->value(), speed + 1) << "the speed bar's own arrows";
-    EXPECT_TRUE(sameBoard(f.board(), before));
+    EXPECT_TRUE(TestAccess::board(f) == before);
 
     speedSlider(f)->setFocus();
     const QPoint at = cellCentre(f, 1, 1);
@@ -259,9 +252,9 @@ TEST_F(Keyboard, TheFocusAndWhoseArrowsTheyAre) {
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(boardView(f), &click);
     EXPECT_TRUE(boardView(f)->hasFocus()) << "a click on the board gives it the keyboard";
-    EXPECT_TRUE(sameBoard(f.board(), before)) << "a corner is not next to the middle gap";
+    EXPECT_TRUE(TestAccess::board(f) == before) << "a corner is not next to the middle gap";
     sendKey(boardView(f), Qt::Key_Right);
-    EXPECT_FALSE(sameBoard(f.board(), before));
+    EXPECT_FALSE(TestAccess::board(f) == before);
     EXPECT_EQ(speedSlider(f)->value(), speed + 1) << "the board's arrows never change the speed";
     f.hide();
 }
@@ -276,35 +269,37 @@ TEST_F(Keyboard, TooltipsSayHowToPlay) {
 // How to Play, above About, on F1: a window of the game's own text, closed with Escape.
 TEST_F(Keyboard, HowToPlayOpensOnF1AndClosesWithEscape) {
     MainWindow& f = startGame(3, 3);
-    EXPECT_EQ(menu(f, "Hint1")->actions().indexOf(action(f, "HowToPlay")),
-              menu(f, "Hint1")->actions().indexOf(action(f, "About")) - 1);
-    EXPECT_EQ(QString(action(f, "HowToPlay")->text()).remove(QLatin1Char('&')), "How to Play");
-    EXPECT_EQ(action(f, "HowToPlay")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(
+        menu(f, object_name::kHelpMenu)->actions().indexOf(action(f, object_name::kHowToPlay)),
+        menu(f, object_name::kHelpMenu)->actions().indexOf(action(f, object_name::kAbout)) - 1);
+    EXPECT_EQ(QString(action(f, object_name::kHowToPlay)->text()).remove(QLatin1Char('&')),
+              "How to Play");
+    EXPECT_EQ(action(f, object_name::kHowToPlay)->shortcut(), QKeySequence(Qt::Key_F1));
     activate(f);
-    action(f, "HowToPlay")->trigger();
+    action(f, object_name::kHowToPlay)->trigger();
     auto* help = f.findChild<HelpWindow*>();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     EXPECT_FALSE(help->isModal()) << "the game goes on beside it";
     EXPECT_EQ(help->windowTitle(), "How to Play");
-    const QString text = control<QTextBrowser>(*help, "helpText")->toPlainText();
+    const QString text = control<QTextBrowser>(*help, object_name::kHelpText)->toPlainText();
     for (const char* part : {"arrow keys", "Left slides the tile right of the gap", "Start",
                              "pause", "best time", "Grid", "Source", "Image's File", "Solve",
                              "Pause", "Continue", "quilmo.dat", "hs.dat", "F10"})
         EXPECT_TRUE(text.contains(QLatin1String(part))) << part;
     EXPECT_TRUE(text.contains(QDir::currentPath())) << "where the player's files are";
-    EXPECT_TRUE(control<QTextBrowser>(*help, "helpText")->isReadOnly());
+    EXPECT_TRUE(control<QTextBrowser>(*help, object_name::kHelpText)->isReadOnly());
     // A caret the arrow keys move, for a screen reader to read the text line by line.
-    auto* browser = control<QTextBrowser>(*help, "helpText");
+    auto* browser = control<QTextBrowser>(*help, object_name::kHelpText);
     const int caretBefore = browser->textCursor().position();
     sendKey(browser, Qt::Key_Down);
     EXPECT_GT(browser->textCursor().position(), caretBefore) << "Down moves the caret a line";
-    sendKey(control<QTextBrowser>(*help, "helpText"), Qt::Key_Escape);
+    sendKey(control<QTextBrowser>(*help, object_name::kHelpText), Qt::Key_Escape);
     EXPECT_FALSE(help->isVisible());
-    action(f, "HowToPlay")->trigger();
+    action(f, object_name::kHowToPlay)->trigger();
     EXPECT_TRUE(help->isVisible()) << "it opens again";
     EXPECT_EQ(f.findChildren<HelpWindow*>().size(), 1);
-    control<QPushButton>(*help, "closeB")->click();
+    control<QPushButton>(*help, object_name::kHelpClose)->click();
     EXPECT_FALSE(help->isVisible());
     f.hide();
 }
@@ -406,7 +401,7 @@ TEST_F(Keyboard, TheOtherWindowsCloseWithKeys) {
         edit ? f.onBestTimeSettingsTriggered() : f.onShowBestTimeTriggered();
         ASSERT_TRUE(bestTimesDialog->isVisible());
         QApplication::setActiveWindow(bestTimesDialog.get());
-        control<QPushButton>(*bestTimesDialog, "okB")->setFocus();
+        control<QPushButton>(*bestTimesDialog, object_name::kBestTimesOk)->setFocus();
         QWidget* at = QApplication::focusWidget();
         if (edit) {
             // From the last tile-count cell, Tab comes round to OK.
@@ -414,7 +409,7 @@ TEST_F(Keyboard, TheOtherWindowsCloseWithKeys) {
             sendKey(bestTimesDialog->cell(3, 1), Qt::Key_Tab);
             at = QApplication::focusWidget();
         }
-        EXPECT_EQ(at, control<QPushButton>(*bestTimesDialog, "okB"))
+        EXPECT_EQ(at, control<QPushButton>(*bestTimesDialog, object_name::kBestTimesOk))
             << (edit ? "edit look" : "view look");
         sendKey(at, Qt::Key_Return);
         EXPECT_FALSE(bestTimesDialog->isVisible()) << (edit ? "edit look" : "view look");

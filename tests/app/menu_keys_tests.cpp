@@ -10,7 +10,9 @@
 #include "app/board_widget.h"
 #include "app/captions.h"
 #include "app/help_window.h"
+#include "app/object_names.h"
 #include "app/picture_window.h"
+#include "test_access.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -86,10 +88,10 @@ TEST_F(MenuKeys, EveryCaptionHasItsOwnLetter) {
     MainWindow& f = startShown();
     const std::vector<std::pair<const char*, QList<QAction*>>> menus = {
         {"menu bar", f.menuBar()->actions()},
-        {"Tools", menu(f, "Tools1")->actions()},
-        {"Options", menu(f, "Options")->actions()},
-        {"Source", menu(f, "Image")->actions()},
-        {"Help", menu(f, "Hint1")->actions()}};
+        {"Tools", menu(f, object_name::kToolsMenu)->actions()},
+        {"Options", menu(f, object_name::kOptionsMenu)->actions()},
+        {"Source", menu(f, object_name::kSourceMenu)->actions()},
+        {"Help", menu(f, object_name::kHelpMenu)->actions()}};
     int keyed = 0;
     for (const auto& [where, actions] : menus) {
         std::set<int> letters;
@@ -104,8 +106,9 @@ TEST_F(MenuKeys, EveryCaptionHasItsOwnLetter) {
     EXPECT_EQ(keyed, 5 + 4 + 4 + 2 + 2);
     // Pause and Continue take the place of Solve's letter without meeting another item's.
     std::set<int> tools;
-    for (QAction* a : menu(f, "Tools1")->actions())
-        if (a != action(f, "Solve")) tools.insert(QKeySequence::mnemonic(a->text())[0].key());
+    for (QAction* a : menu(f, object_name::kToolsMenu)->actions())
+        if (a != action(f, object_name::kSolve))
+            tools.insert(QKeySequence::mnemonic(a->text())[0].key());
     for (const QString& caption : {caption::kPause, caption::kContinue})
         EXPECT_EQ(tools.count(QKeySequence::mnemonic(caption)[0].key()), 0u)
             << caption.toStdString();
@@ -136,7 +139,7 @@ TEST_F(MenuKeys, AltLetterThenLetterChoosesTheItem) {
          "t",
          "m",
          {},
-         [](MainWindow& f) { return !isSolved(f.board()); }},
+         [](MainWindow& f) { return !isSolved(TestAccess::board(f)); }},
         {"Options, Source, File looks for the picture file, which is not there", "o", "s", "f",
          [this](MainWindow&) { return dialogs.errors.size() == 1; }},
         {"Tools, Show Best Time shows the table",
@@ -175,10 +178,10 @@ TEST_F(MenuKeys, AltLetterThenLetterChoosesTheItem) {
 TEST_F(MenuKeys, F10OpensOnNewAndTheArrowsGoRoundTheMenuBar) {
     MainWindow& f = startShown();
     const int speed = speedSlider(f)->value();
-    action(f, "menuKey")->trigger();
+    action(f, object_name::kMenuKey)->trigger();
     QMenuBar* bar = f.menuBar();
     ASSERT_TRUE(bar->hasFocus());
-    EXPECT_EQ(bar->activeAction(), action(f, "new"));
+    EXPECT_EQ(bar->activeAction(), action(f, object_name::kNew));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
     struct Step {
@@ -187,17 +190,21 @@ TEST_F(MenuKeys, F10OpensOnNewAndTheArrowsGoRoundTheMenuBar) {
         QMenu* open;
     };
     const Step steps[] = {
-        {Qt::Key_Left, action(f, "Exit"), nullptr},
-        {Qt::Key_Right, action(f, "new"), nullptr},
-        {Qt::Key_Right, menu(f, "Tools1")->menuAction(), nullptr},
-        {Qt::Key_Down, menu(f, "Tools1")->menuAction(), menu(f, "Tools1")},
-        {Qt::Key_Right, menu(f, "Options")->menuAction(), menu(f, "Options")},
-        {Qt::Key_Left, menu(f, "Tools1")->menuAction(), menu(f, "Tools1")},
-        {Qt::Key_Left, action(f, "new"), nullptr},
-        {Qt::Key_Left, action(f, "Exit"), nullptr},
-        {Qt::Key_Left, menu(f, "Hint1")->menuAction(), menu(f, "Hint1")},
-        {Qt::Key_Right, action(f, "Exit"), nullptr},
-        {Qt::Key_Right, action(f, "new"), nullptr},
+        {Qt::Key_Left, action(f, object_name::kExit), nullptr},
+        {Qt::Key_Right, action(f, object_name::kNew), nullptr},
+        {Qt::Key_Right, menu(f, object_name::kToolsMenu)->menuAction(), nullptr},
+        {Qt::Key_Down, menu(f, object_name::kToolsMenu)->menuAction(),
+         menu(f, object_name::kToolsMenu)},
+        {Qt::Key_Right, menu(f, object_name::kOptionsMenu)->menuAction(),
+         menu(f, object_name::kOptionsMenu)},
+        {Qt::Key_Left, menu(f, object_name::kToolsMenu)->menuAction(),
+         menu(f, object_name::kToolsMenu)},
+        {Qt::Key_Left, action(f, object_name::kNew), nullptr},
+        {Qt::Key_Left, action(f, object_name::kExit), nullptr},
+        {Qt::Key_Left, menu(f, object_name::kHelpMenu)->menuAction(),
+         menu(f, object_name::kHelpMenu)},
+        {Qt::Key_Right, action(f, object_name::kExit), nullptr},
+        {Qt::Key_Right, action(f, object_name::kNew), nullptr},
     };
     int n = 0;
     for (const Step& step : steps) {
@@ -220,10 +227,10 @@ TEST_F(MenuKeys, LeftFromAMenuOpenedByItsLetterStaysOnTheMenuBar) {
     MainWindow& f = startShown();
     const int speed = speedSlider(f)->value();
     sendKey(f.menuBar(), Qt::Key_T, Qt::AltModifier, "t");
-    ASSERT_EQ(QApplication::activePopupWidget(), menu(f, "Tools1"));
+    ASSERT_EQ(QApplication::activePopupWidget(), menu(f, object_name::kToolsMenu));
     for (int i = 0; i < 3; ++i)
         pressKey(Qt::Key_Left);
-    EXPECT_EQ(f.menuBar()->activeAction(), menu(f, "Hint1")->menuAction());
+    EXPECT_EQ(f.menuBar()->activeAction(), menu(f, object_name::kHelpMenu)->menuAction());
     EXPECT_EQ(speedSlider(f)->value(), speed);
     pressKey(Qt::Key_Escape);
     pressKey(Qt::Key_Escape);
@@ -251,7 +258,7 @@ TEST_F(MenuKeys, AfterAFinishNoArrowReachesTheSpeedBar) {
         pressKey(key);
     EXPECT_EQ(speedSlider(f)->value(), speed);
 
-    action(f, "new")->trigger();
+    action(f, object_name::kNew)->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(boardView(f)->hasFocus()) << "the board takes the keyboard back";
     pressKey(Qt::Key_Tab);
@@ -263,21 +270,21 @@ TEST_F(MenuKeys, AfterAFinishNoArrowReachesTheSpeedBar) {
 TEST_F(MenuKeys, TheSolverSaysItsStartPauseAndEnd) {
     MainWindow& f = startShown();
     f.setSlideTiming(1, 0);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     auto playUntil = [&](const std::function<bool()>& done) {
         const QDeadlineTimer deadline(10000);
         while (!done() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
         return done();
     };
-    action(f, "Solve")->trigger();
+    action(f, object_name::kSolve)->trigger();
     const int length = f.solver().solutionLength();
     ASSERT_GT(length, 4);
     EXPECT_TRUE(playUntil([&] { return f.session().controls().solverCount >= 3; }));
-    action(f, "Solve")->trigger(); // Pause
+    action(f, object_name::kSolve)->trigger(); // Pause
     const int pausedAt = f.session().controls().solverCount;
     ASSERT_EQ(f.solveState(), -1);
-    action(f, "Solve")->trigger(); // Continue
+    action(f, object_name::kSolve)->trigger(); // Continue
     EXPECT_TRUE(playUntil([&] { return f.solveState() == 0; }));
 
     QStringList news;
@@ -330,13 +337,13 @@ TEST_F(MenuKeys, TheKeyboardComesBackAfterADialogOrAWindow) {
          tellClosed},
         {"About",
          [&]() -> QWidget* {
-             action(f, "About")->trigger();
+             action(f, object_name::kAbout)->trigger();
              return aboutBox.get();
          },
          [&] { aboutBox->close(); }},
         {"Show Best Time",
          [&]() -> QWidget* {
-             action(f, "ShowHighScores1")->trigger();
+             action(f, object_name::kShowBestTime)->trigger();
              return bestTimesDialog.get();
          },
          [&] { bestTimesDialog->close(); }},

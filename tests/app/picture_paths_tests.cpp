@@ -7,6 +7,7 @@
 #include "app_fixture.h"
 #include "fifo_watch.h"
 
+#include "app/object_names.h"
 #include "game/settings_file.h"
 
 #include <QCoreApplication>
@@ -111,7 +112,7 @@ protected:
         case Way::Dialog:
             // The dialog answers in text, as Qt's file dialog does.
             dialogs.pictureAnswers = {name};
-            action(f, "ImageFile")->trigger();
+            action(f, object_name::kImageFile)->trigger();
             break;
         }
     }
@@ -197,7 +198,7 @@ TEST_F(PicturePaths, ANameTheSettingsFileCannotKeepIsRefusedByEveryWayIn) {
             ASSERT_EQ(dialogs.errors.size(), 1u);
             EXPECT_EQ(dialogs.errors[0], pictureNameRefusal(bad.fault));
             EXPECT_EQ(f.imageName(), good);
-            EXPECT_EQ(label(f, "titlel")->text(), "good.bmp");
+            EXPECT_EQ(label(f, object_name::kFileNameLabel)->text(), "good.bmp");
             f.saveSettings();
             EXPECT_EQ(settingsBytes(), "file\r\n" + good + "\r\n3\r\n3\r\n0\r\n");
             dialogs.errors.clear();
@@ -245,7 +246,7 @@ TEST_F(PicturePaths, ANameThatIsNotUtf8OpensAndIsStoredByteForByte) {
 TEST_F(PicturePaths, ImagesFileCancelledKeepsANameThatIsNotUtf8) {
     const std::string picture = bmpAt("\xe9t\xe9.bmp");
     MainWindow& f = startOn(picture);
-    action(f, "ImageFile")->trigger();
+    action(f, object_name::kImageFile)->trigger();
     ASSERT_EQ(dialogs.pictureDialogs.size(), 1u);
     EXPECT_TRUE(dialogs.errors.empty()) << (dialogs.errors.empty() ? "" : dialogs.errors[0]);
     EXPECT_EQ(f.imageName(), picture);

@@ -5,6 +5,7 @@
 #include "app_fixture.h"
 
 #include "app/board_widget.h"
+#include "test_access.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -40,7 +41,7 @@ protected:
     MainWindow& startBoard(int rows, int cols, std::initializer_list<int32_t> numbers = {}) {
         writeNumbersSettings(rows, cols);
         MainWindow& f = start();
-        Board& b = f.board();
+        Board& b = TestAccess::board(f);
         if (numbers.size() > 0) {
             auto it = numbers.begin();
             for (int32_t r = 1; r <= rows; ++r)
@@ -86,13 +87,13 @@ class ReadingKeys : public ReadingCursor, public testing::WithParamInterface<Key
 TEST_P(ReadingKeys, SpeakAndPlaceTheCursor) {
     const KeyRow& k = GetParam();
     MainWindow& f = k.rows == 3 ? startBoard(3, 3, kMixed) : startBoard(30, 30);
-    const Board before = f.board();
+    const Board before = TestAccess::board(f);
     for (const Key& key : k.keys)
         press(f, key);
     EXPECT_EQ(last().substr(0, k.heard.size()), k.heard) << "heard: " << last();
     EXPECT_EQ(boardView(f)->speech().cursor(), k.cursor);
     EXPECT_EQ(!boardView(f)->cursorOutline()->isHidden(), k.outlined);
-    EXPECT_EQ(std::memcmp(f.board().cells, before.cells, sizeof before.cells), 0)
+    EXPECT_EQ(std::memcmp(TestAccess::board(f).cells, before.cells, sizeof before.cells), 0)
         << "reading moves no tile";
 }
 
@@ -207,22 +208,22 @@ TEST_F(ReadingCursor, TheWholeBigBoardIsHeard) {
 TEST_F(ReadingCursor, SpaceOrEnterOnATileNextToTheGapIsAClick) {
     for (const int key : {Qt::Key_Space, Qt::Key_Return}) {
         MainWindow& f = startBoard(3, 3, kMixed);
-        const Board before = f.board();
+        const Board before = TestAccess::board(f);
         press(f, {Qt::Key_Down, kShift}); // onto 3, below the gap
         ASSERT_FALSE(boardView(f)->cursorOutline()->isHidden());
         press(f, {key, {}});
-        EXPECT_EQ(f.board().blankRow, 2) << "3 slid up";
-        const Board pressed = f.board();
+        EXPECT_EQ(TestAccess::board(f).blankRow, 2) << "3 slid up";
+        const Board pressed = TestAccess::board(f);
         const QImage pressedPicture = boardView(f)->picture().copy();
         EXPECT_EQ(boardView(f)->speech().cursor(), (Cell{3, 2}));
         EXPECT_TRUE(boardView(f)->cursorOutline()->isHidden());
         EXPECT_EQ(boardView(f)->lastMove().tile, 3);
 
-        f.board() = before;
+        TestAccess::board(f) = before;
         f.redrawBoard();
         const QPoint at = cellCentre(f, 3, 2);
         f.onBoardPressed(Qt::LeftButton, {}, at.x(), at.y());
-        EXPECT_EQ(std::memcmp(f.board().cells, pressed.cells, sizeof pressed.cells), 0);
+        EXPECT_EQ(std::memcmp(TestAccess::board(f).cells, pressed.cells, sizeof pressed.cells), 0);
         EXPECT_EQ(boardView(f)->picture(), pressedPicture);
         form.reset();
     }
@@ -231,15 +232,15 @@ TEST_F(ReadingCursor, SpaceOrEnterOnATileNextToTheGapIsAClick) {
 // Every rule of a click holds: during a solve Space moves nothing.
 TEST_F(ReadingCursor, SpaceIsIgnoredWhereAClickIs) {
     MainWindow& f = startBoard(3, 3);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.onSolveTriggered();
-    playbackTimer(f)->stop();
+    holdPlayback(f);
     ASSERT_EQ(f.solveState(), 1);
-    const Board before = f.board();
-    const Board& b = f.board();
+    const Board before = TestAccess::board(f);
+    const Board& b = TestAccess::board(f);
     press(f, {b.blankCol > 1 ? Qt::Key_Left : Qt::Key_Right, kShift});
     press(f, {Qt::Key_Space, {}});
-    EXPECT_EQ(std::memcmp(f.board().cells, before.cells, sizeof before.cells), 0);
+    EXPECT_EQ(std::memcmp(TestAccess::board(f).cells, before.cells, sizeof before.cells), 0);
 }
 
 // The plain arrows slide tiles as before and put the cursor back on the gap, unoutlined, even
@@ -258,13 +259,13 @@ TEST_F(ReadingCursor, PlainArrowsBringTheCursorBackToTheGap) {
     EXPECT_EQ(outline->geometry(), QRect(w, h, w, h)) << "around the cell at row 2, column 2";
 
     press(f, {Qt::Key_Left, {}}); // no tile right of the gap: nothing moves
-    EXPECT_EQ(f.board().blankCol, 3);
+    EXPECT_EQ(TestAccess::board(f).blankCol, 3);
     EXPECT_EQ(boardView(f)->speech().cursor(), (Cell{3, 1}));
     EXPECT_TRUE(outline->isHidden());
 
     press(f, {Qt::Key_Left, kShift});
     press(f, {Qt::Key_Right, {}}); // 4 slides right
-    EXPECT_EQ(f.board().blankCol, 2);
+    EXPECT_EQ(TestAccess::board(f).blankCol, 2);
     EXPECT_EQ(boardView(f)->speech().cursor(), (Cell{2, 1}));
     EXPECT_TRUE(outline->isHidden());
     EXPECT_TRUE(boardView(f)->said().isEmpty()) << "the gap speaks of the move again";

@@ -2,12 +2,14 @@
 #include "app_fixture.h"
 
 #include "app/board_widget.h"
+#include "app/object_names.h"
 #include "board/board.h"
 #include "game/settings_file.h"
 #include "runtime/error.h"
 #include "runtime/text_file.h"
 
 #include "isolated_run.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -66,20 +68,20 @@ TEST_F(StartUp, NumbersGameShowsEveryControlAsDesigned) {
     }
     EXPECT_EQ(startButton(f)->text(), "Start");
     EXPECT_EQ(startButton(f)->font().pixelSize(), 19);
-    EXPECT_EQ(label(f, "maxl")->text(), "Speed:  max");
-    EXPECT_EQ(label(f, "maxl")->pos(), QPoint(70, 7));
-    EXPECT_EQ(label(f, "minl")->text(), "min");
-    EXPECT_EQ(label(f, "minl")->pos(), QPoint(224, 7));
+    EXPECT_EQ(label(f, object_name::kFastLabel)->text(), "Speed:  max");
+    EXPECT_EQ(label(f, object_name::kFastLabel)->pos(), QPoint(70, 7));
+    EXPECT_EQ(label(f, object_name::kSlowLabel)->text(), "min");
+    EXPECT_EQ(label(f, object_name::kSlowLabel)->pos(), QPoint(224, 7));
     EXPECT_EQ(speedSlider(f)->minimum(), 0);
     EXPECT_EQ(speedSlider(f)->maximum(), 33);
     EXPECT_EQ(speedSlider(f)->value(), 10);
     EXPECT_EQ(speedSlider(f)->tickPosition(), QSlider::TicksBelow);
-    EXPECT_TRUE(label(f, "solcL")->text().isEmpty());
-    EXPECT_TRUE(label(f, "soltL")->text().isEmpty());
-    EXPECT_TRUE(label(f, "clim")->isHidden());
-    EXPECT_EQ(label(f, "clim")->toolTip(), "Best Time is stored");
-    EXPECT_TRUE(label(f, "titlel")->isHidden());
-    EXPECT_TRUE(label(f, "titlel")->font().italic());
+    EXPECT_TRUE(label(f, object_name::kSolverCount)->text().isEmpty());
+    EXPECT_TRUE(label(f, object_name::kSolverText)->text().isEmpty());
+    EXPECT_TRUE(label(f, object_name::kBestTimeBadge)->isHidden());
+    EXPECT_EQ(label(f, object_name::kBestTimeBadge)->toolTip(), "Best Time is stored");
+    EXPECT_TRUE(label(f, object_name::kFileNameLabel)->isHidden());
+    EXPECT_TRUE(label(f, object_name::kFileNameLabel)->font().italic());
     EXPECT_EQ(boardView(f)->pos(), QPoint(30, 30));
     EXPECT_EQ(boardView(f)->size(), QSize(200, 200));
     EXPECT_TRUE(boardView(f)->isEnabled());
@@ -99,24 +101,24 @@ TEST_F(StartUp, NumbersGameShowsEveryControlAsDesigned) {
             l << QString(a->text()).remove(QLatin1Char('&'));
         return l;
     };
-    EXPECT_EQ(captions(menu(f, "Tools1")),
+    EXPECT_EQ(captions(menu(f, object_name::kToolsMenu)),
               (QStringList{"Mix again", "Show Image", "Solve", "Show Best Time"}));
-    EXPECT_EQ(captions(menu(f, "Options")),
+    EXPECT_EQ(captions(menu(f, object_name::kOptionsMenu)),
               (QStringList{"Source", "Image's File", "Grid", "Best Time"}));
-    EXPECT_EQ(captions(menu(f, "Image")), (QStringList{"File", "Numbers"}));
-    EXPECT_EQ(captions(menu(f, "Hint1")), (QStringList{"How to Play", "About"}));
+    EXPECT_EQ(captions(menu(f, object_name::kSourceMenu)), (QStringList{"File", "Numbers"}));
+    EXPECT_EQ(captions(menu(f, object_name::kHelpMenu)), (QStringList{"How to Play", "About"}));
     for (const char* name :
          {"new", "Mix", "ShowImage", "Solve", "ShowHighScores1", "fromFile", "Numbers", "ImageFile",
           "Grid", "HighScores1", "HowToPlay", "About", "Exit"})
         EXPECT_NE(f.findChild<QAction*>(QString::fromLatin1(name)), nullptr) << name;
 
     // Numbers mode: its tick, no title, no Show Image.
-    EXPECT_TRUE(action(f, "Numbers")->isChecked());
-    EXPECT_FALSE(action(f, "fromFile")->isChecked());
-    EXPECT_FALSE(action(f, "ShowImage")->isEnabled());
-    EXPECT_TRUE(action(f, "Solve")->isEnabled());
-    EXPECT_TRUE(action(f, "Mix")->isEnabled());
-    EXPECT_TRUE(menu(f, "Options")->menuAction()->isEnabled());
+    EXPECT_TRUE(action(f, object_name::kNumbersSource)->isChecked());
+    EXPECT_FALSE(action(f, object_name::kFileSource)->isChecked());
+    EXPECT_FALSE(action(f, object_name::kShowImage)->isEnabled());
+    EXPECT_TRUE(action(f, object_name::kSolve)->isEnabled());
+    EXPECT_TRUE(action(f, object_name::kMixAgain)->isEnabled());
+    EXPECT_TRUE(menu(f, object_name::kOptionsMenu)->menuAction()->isEnabled());
 
     // Flags and values.
     EXPECT_FALSE(f.gameOn());
@@ -126,9 +128,9 @@ TEST_F(StartUp, NumbersGameShowsEveryControlAsDesigned) {
     EXPECT_EQ(f.mixMoves(), 256);
     EXPECT_EQ(f.slideSteps(), 30);
     EXPECT_EQ(f.slideDelay(), 1);
-    EXPECT_TRUE(isSolved(f.board()));
-    EXPECT_EQ(f.board().blankCol, 4);
-    EXPECT_EQ(f.board().blankRow, 4);
+    EXPECT_TRUE(isSolved(TestAccess::board(f)));
+    EXPECT_EQ(TestAccess::board(f).blankCol, 4);
+    EXPECT_EQ(TestAccess::board(f).blankRow, 4);
     EXPECT_EQ(f.pictures().tileWidth, 50);
 }
 
@@ -139,16 +141,16 @@ TEST_F(StartUp, FileModeNamesThePictureAndOffersShowImage) {
     writeFile("quilmo.dat", "file\r\n" + path("sea.view.JPEG") + "\r\n3\r\n5\r\n10\r\n");
     MainWindow& f = start();
     EXPECT_TRUE(dialogs.errors.empty()) << dialogs.errors.front();
-    EXPECT_TRUE(action(f, "fromFile")->isChecked());
-    EXPECT_FALSE(action(f, "Numbers")->isChecked());
-    EXPECT_EQ(label(f, "titlel")->text(), "sea.view.JPEG");
-    EXPECT_FALSE(label(f, "titlel")->isHidden());
-    EXPECT_EQ(label(f, "titlel")->y(), f.clientSize().height() - 23);
-    EXPECT_TRUE(action(f, "ShowImage")->isEnabled());
+    EXPECT_TRUE(action(f, object_name::kFileSource)->isChecked());
+    EXPECT_FALSE(action(f, object_name::kNumbersSource)->isChecked());
+    EXPECT_EQ(label(f, object_name::kFileNameLabel)->text(), "sea.view.JPEG");
+    EXPECT_FALSE(label(f, object_name::kFileNameLabel)->isHidden());
+    EXPECT_EQ(label(f, object_name::kFileNameLabel)->y(), f.clientSize().height() - 23);
+    EXPECT_TRUE(action(f, object_name::kShowImage)->isEnabled());
     EXPECT_TRUE(f.isJpeg());
     EXPECT_EQ(f.mixMoves(), 225);
-    EXPECT_EQ(f.board().rows, 3);
-    EXPECT_EQ(f.board().cols, 5);
+    EXPECT_EQ(TestAccess::board(f).rows, 3);
+    EXPECT_EQ(TestAccess::board(f).cols, 5);
     EXPECT_GT(f.pictures().tileWidth, 0);
     EXPECT_EQ(boardView(f)->size(), f.pictures().shown.size());
 }
@@ -158,7 +160,7 @@ TEST_F(StartUp, NumbersModeKeepsAJpegPathForLater) {
     MainWindow& f = start();
     EXPECT_TRUE(f.isJpeg());
     EXPECT_EQ(f.imageName(), "/pics/HOLIDAY.JPG");
-    EXPECT_TRUE(label(f, "titlel")->isHidden());
+    EXPECT_TRUE(label(f, object_name::kFileNameLabel)->isHidden());
 }
 
 TEST_F(StartUp, OnlyTheExactWordFileSelectsFileMode) {
@@ -167,8 +169,8 @@ TEST_F(StartUp, OnlyTheExactWordFileSelectsFileMode) {
         dialogs.errors.clear();
         MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty()) << "'" << first << "'";
-        EXPECT_TRUE(action(f, "Numbers")->isChecked()) << "'" << first << "'";
-        EXPECT_FALSE(action(f, "fromFile")->isChecked()) << "'" << first << "'";
+        EXPECT_TRUE(action(f, object_name::kNumbersSource)->isChecked()) << "'" << first << "'";
+        EXPECT_FALSE(action(f, object_name::kFileSource)->isChecked()) << "'" << first << "'";
     }
 }
 
@@ -199,7 +201,7 @@ TEST_F(StartUp, IntegerLinesTakeTheRuntimeSyntax) {
         dialogs.errors.clear();
         MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty()) << c.rows;
-        EXPECT_EQ(f.board().rows, c.want) << c.rows;
+        EXPECT_EQ(TestAccess::board(f).rows, c.want) << c.rows;
     }
 }
 
@@ -216,10 +218,10 @@ TEST_F(StartUp, GridCountsOutsideTwoToThirtyAreBroughtIntoRange) {
         dialogs.errors.clear();
         MainWindow& f = start();
         EXPECT_TRUE(dialogs.errors.empty()) << c.rows;
-        EXPECT_EQ(f.board().rows, c.wantRows) << c.rows;
-        EXPECT_EQ(f.board().cols, c.wantCols) << c.cols;
-        expectValidBoard(f.board());
-        EXPECT_TRUE(isSolved(f.board()));
+        EXPECT_EQ(TestAccess::board(f).rows, c.wantRows) << c.rows;
+        EXPECT_EQ(TestAccess::board(f).cols, c.wantCols) << c.cols;
+        expectValidBoard(TestAccess::board(f));
+        EXPECT_TRUE(isSolved(TestAccess::board(f)));
     }
 }
 
@@ -264,7 +266,7 @@ TEST_F(StartUp, BadSettingsFilesStopWithTheirMessage) {
         EXPECT_TRUE(f.pictures().isEmpty());
         EXPECT_EQ(boardView(f)->size(), QSize(595, 515));
         EXPECT_EQ(f.mixMoves(), 0);
-        expectValidBoard(f.board());
+        expectValidBoard(TestAccess::board(f));
         if (!c.noFile) {
             EXPECT_EQ(readFile("quilmo.dat"), c.bytes) << "the file is not touched";
         }
@@ -275,11 +277,11 @@ TEST_F(StartUp, LinesBeforeTheFailingOneStayInEffect) {
     writeFile("quilmo.dat", "file\r\n/pics/a.jpeg\r\n7\r\nbad\r\n10\r\n");
     MainWindow& f = start();
     ASSERT_EQ(dialogs.errors.size(), 1u);
-    EXPECT_TRUE(action(f, "fromFile")->isChecked());
-    EXPECT_EQ(label(f, "titlel")->text(), "a.jpeg");
+    EXPECT_TRUE(action(f, object_name::kFileSource)->isChecked());
+    EXPECT_EQ(label(f, object_name::kFileNameLabel)->text(), "a.jpeg");
     EXPECT_TRUE(f.isJpeg());
-    EXPECT_EQ(f.board().rows, 7);
-    expectValidBoard(f.board());
+    EXPECT_EQ(TestAccess::board(f).rows, 7);
+    expectValidBoard(TestAccess::board(f));
     EXPECT_EQ(f.slideSteps(), 0) << "the speed line was never reached";
 }
 
@@ -341,7 +343,7 @@ TEST_F(StartUp, ADirectoryInPlaceOfTheSettingsFile) {
     MainWindow& f = start();
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_EQ(dialogs.errors.front(), "I/O error 21.");
-    expectValidBoard(f.board());
+    expectValidBoard(TestAccess::board(f));
 }
 
 TEST_F(StartUp, AnImageThatCannotBeReadStopsBeforeTheBoard) {
@@ -351,7 +353,7 @@ TEST_F(StartUp, AnImageThatCannotBeReadStopsBeforeTheBoard) {
     EXPECT_EQ(dialogs.errors.front(), "Cannot open file " + path("none.jpg") + ".");
     EXPECT_EQ(f.mixMoves(), 256) << "the steps before the picture are in effect";
     EXPECT_TRUE(f.pictures().isEmpty());
-    expectValidBoard(f.board());
+    expectValidBoard(TestAccess::board(f));
 }
 
 // After a start-up that stopped early every command that stays enabled must still work.
@@ -360,13 +362,13 @@ TEST_F(StartUp, AWindowWithoutAPictureStillTakesCommands) {
     ASSERT_EQ(dialogs.errors.size(), 1u);
     f.onBoardPressed(Qt::LeftButton, {}, 10, 10);
     f.onBoardHovered({}, 10, 10);
-    f.mixTiles();
+    TestAccess::mixTiles(f);
     f.redrawBoard();
     RandomEngine random(5);
-    Board& b = f.board();
+    Board& b = TestAccess::board(f);
     mixTiles(b, 100, random);
     const int32_t fromCol = b.blankCol == 1 ? 2 : b.blankCol - 1;
-    f.slideTile(fromCol, b.blankRow, b.blankCol, b.blankRow);
+    TestAccess::slideTile(f, fromCol, b.blankRow, b.blankCol, b.blankRow);
     EXPECT_EQ(b.blankCol, fromCol);
     expectValidBoard(b);
     f.drawFinishedLook();
@@ -562,8 +564,8 @@ TEST_F(StartUp, HugeLinesFailShortOrReadOn) {
                                 "\r\n3\r\n5\r\n10\r\n");
     MainWindow& f = start();
     EXPECT_TRUE(dialogs.errors.empty());
-    EXPECT_EQ(f.board().rows, 3);
-    EXPECT_EQ(f.board().cols, 5);
+    EXPECT_EQ(TestAccess::board(f).rows, 3);
+    EXPECT_EQ(TestAccess::board(f).cols, 5);
     EXPECT_EQ(f.imageName().size(), TextReader::kMaxLineBytes);
 }
 

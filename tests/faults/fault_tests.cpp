@@ -10,7 +10,10 @@
 
 #include "app/best_times_dialog.h"
 #include "app/board_widget.h"
+#include "app/object_names.h"
 #include "board/board.h"
+#include "numbers_settings.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -159,7 +162,7 @@ protected:
         if (trigger == Trigger::CloseBestTimeDialog) f.onShowBestTimeTriggered();
         if (trigger == Trigger::NewBestTime) {
             startButton(f)->click();
-            Board& b = f.board();
+            Board& b = TestAccess::board(f);
             resetBoard(b);
             moveTile(b, b.cols - 1, b.rows, b.cols, b.rows);
             f.redrawBoard();
@@ -184,7 +187,7 @@ protected:
             break;
         case Trigger::NewBestTime: {
             const int tw = f.pictures().tileWidth;
-            const Board& b = f.board();
+            const Board& b = TestAccess::board(f);
             // The click as the board image hands it on, through the window's error guard.
             boardView(f)->onMouseDown(Qt::LeftButton, {}, b.blankCol * tw + tw / 2,
                                       (b.blankRow - 1) * tw + tw / 2);
@@ -200,8 +203,8 @@ protected:
     // The game goes on: a new game comes up solved and idle, Start starts it, and nothing else
     // is reported.
     void expectUsable(MainWindow& f, std::size_t errorsBefore) {
-        action(f, "new")->trigger();
-        EXPECT_TRUE(isSolved(f.board()));
+        action(f, object_name::kNew)->trigger();
+        EXPECT_TRUE(isSolved(TestAccess::board(f)));
         EXPECT_TRUE(startButton(f)->isEnabled());
         EXPECT_FALSE(f.gameOn());
         startButton(f)->click();
@@ -385,7 +388,7 @@ TEST_F(DamagedBestTimes, TheCopyNeverStopsTheSave) {
         const std::string outside = path("outside" + std::to_string(n++));
         ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
         ASSERT_EQ(::mkdir(outside.c_str(), 0755), 0);
-        writeBytes(folder + "/quilmo.dat", "numbers\r\n\r\n4\r\n4\r\n10\r\n");
+        writeBytes(folder + "/quilmo.dat", numbersSettings(4, 4, 10));
         writeBytes(folder + "/hs.dat", kDamagedBestTimes);
         ASSERT_NO_FATAL_FAILURE(c.prepare(folder, outside));
         ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder)));
@@ -443,7 +446,7 @@ TEST_F(DamagedBestTimes, ACopyThatFailedOnAFullDiskIsMadeAtTheNextSave) {
     const std::string folder = path("game");
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
     ASSERT_NO_FATAL_FAILURE(mountTmpfs(folder, 256 << 10));
-    writeBytes(folder + "/quilmo.dat", "numbers\r\n\r\n4\r\n4\r\n10\r\n");
+    writeBytes(folder + "/quilmo.dat", numbersSettings(4, 4, 10));
     writeBytes(folder + "/hs.dat", kDamagedBestTimes);
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(folder)));
     MainWindow& f = start();

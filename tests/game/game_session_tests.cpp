@@ -5,7 +5,9 @@
 #include "game/game_session.h"
 
 #include "game/settings_file.h"
+#include "numbers_settings.h"
 #include "runtime/error.h"
+#include "scores/day_time.h"
 #include "scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -38,14 +40,12 @@ std::vector<Step> stepsOf(const Effects& effects) {
     return {effects.begin(), effects.end()};
 }
 
-constexpr double kSecond = 1.0 / 86400.0;
-
 class Session : public ::testing::Test {
 protected:
     void SetUp() override {
         m_folder.enter();
         write("hs.dat", std::string(kNewPlayerBestTimes));
-        write("quilmo.dat", "numbers\r\n\r\n3\r\n3\r\n0\r\n");
+        write("quilmo.dat", test::numbersSettings(3, 3, 0));
     }
 
     static void write(const std::string& name, const std::string& bytes) {

@@ -8,8 +8,6 @@
 namespace quilmo {
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
-
 struct ClockReadingCase {
     int h, m, s, ms;
     double expected;

@@ -8,8 +8,6 @@
 namespace quilmo {
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
-
 BestTimes slots(int32_t t1, double b1, int32_t t2, double b2, int32_t t3, double b3) {
     BestTimes times{};
     times[0] = {t1, b1 * kSecond, "-", "-"};

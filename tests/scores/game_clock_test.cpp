@@ -11,8 +11,6 @@
 namespace quilmo {
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
-
 class GameClockTest : public ::testing::Test {
 protected:
     // A whole tick, with `lag` seconds passing between its two readings.

@@ -14,8 +14,6 @@
 namespace quilmo {
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;
-
 LongTimeFormat twentyFourHour() {
     return {};
 }

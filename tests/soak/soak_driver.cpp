@@ -14,10 +14,12 @@
 #include "app/best_times_dialog.h"
 #include "app/board_widget.h"
 #include "app/main_window.h"
+#include "app/object_names.h"
 #include "app/picture_window.h"
 #include "board/board.h"
 #include "runtime/memory.h"
 #include "solver/solver.h"
+#include "test_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -871,7 +873,7 @@ void SoakRun::queueBestTimeAnswers() {
 void SoakRun::adoptMixedBoard() {
     // A mix is random: the board is taken as it is, and checkBoard sees that it is a position
     // the slides can reach.
-    m_board = form().board();
+    m_board = TestAccess::board(form());
     if (!m_picturesEmpty) m_finishedLook = false;
 }
 
@@ -925,7 +927,7 @@ bool SoakRun::pictureBuilt(const PictureFile* picture) {
 
 void SoakRun::newGame() {
     const PictureFile* picture = m_want.fileTicked ? &pictureNamed(m_want.imageName) : nullptr;
-    action(form(), "new")->trigger();
+    action(form(), object_name::kNew)->trigger();
     closeShowImageWindow();
     if (!pictureBuilt(picture)) {
         m_want.startText = kZeroText;
@@ -937,7 +939,7 @@ void SoakRun::newGame() {
 }
 
 void SoakRun::mixAgain() {
-    action(form(), "Mix")->trigger();
+    action(form(), object_name::kMixAgain)->trigger();
     adoptMixedBoard();
     m_want.startText = kStartText;
     m_want.startShown = true;
@@ -961,7 +963,7 @@ void SoakRun::beforeFilePicture() {
 
 void SoakRun::sourceFile() {
     const PictureFile& picture = pictureNamed(m_want.imageName);
-    action(form(), "fromFile")->trigger();
+    action(form(), object_name::kFileSource)->trigger();
     beforeFilePicture();
     if (!pictureBuilt(&picture)) return;
     freshBoard();
@@ -972,7 +974,7 @@ void SoakRun::sourceFile() {
 }
 
 void SoakRun::sourceNumbers() {
-    action(form(), "Numbers")->trigger();
+    action(form(), object_name::kNumbersSource)->trigger();
     closeShowImageWindow();
     if (!pictureBuilt(nullptr)) return;
     m_want.fileTicked = false;
@@ -998,7 +1000,7 @@ void SoakRun::imageFile() {
     // A picture that fails leaves the source as it was: the name, the ticks, the title and the
     // Show Image item.
     const auto kept = m_want;
-    action(form(), "ImageFile")->trigger();
+    action(form(), object_name::kImageFile)->trigger();
     beforeFilePicture();
     m_want.imageName = chosen;
     m_want.titleShown = true;
@@ -1031,7 +1033,7 @@ void SoakRun::grid() {
         if (a.value) (i == 0 ? rows : cols) = a.value;
     }
     const PictureFile* picture = m_want.fileTicked ? &pictureNamed(m_want.imageName) : nullptr;
-    action(form(), "Grid")->trigger();
+    action(form(), object_name::kGrid)->trigger();
     // A failed picture keeps the grid that the picture in use was cut for.
     if (!pictureBuilt(picture)) return;
     m_want.rows = rows;
@@ -1043,17 +1045,17 @@ void SoakRun::grid() {
 }
 
 void SoakRun::showImage() {
-    action(form(), "ShowImage")->trigger();
+    action(form(), object_name::kShowImage)->trigger();
     if (!m_want.fileTicked || m_want.imageShown) return;
     m_want.imageShown = true;
     m_want.imageWindowShown = true;
-    if (m_pictureWindow->windowTitle() != label(form(), "titlel")->text())
+    if (m_pictureWindow->windowTitle() != label(form(), object_name::kFileNameLabel)->text())
         broken("the Show Image window's caption is " +
                printable(text(m_pictureWindow->windowTitle())));
 }
 
 void SoakRun::solve() {
-    action(form(), "Solve")->trigger();
+    action(form(), object_name::kSolve)->trigger();
     // Every press ends a timed game without a result.
     m_want.gameOn = false;
     m_want.tmOn = false;
@@ -1091,7 +1093,9 @@ void SoakRun::solve() {
 }
 
 void SoakRun::openBestTimes(bool edit) {
-    (edit ? action(form(), "HighScores1") : action(form(), "ShowHighScores1"))->trigger();
+    (edit ? action(form(), object_name::kBestTimeSettings)
+          : action(form(), object_name::kShowBestTime))
+        ->trigger();
     m_want.editBest = edit;
     m_want.hsShown = true;
     m_want.hsEditLook = edit;
@@ -1135,7 +1139,7 @@ void SoakRun::closeBestTimes() {
     if (m_want.hsEditLook || chance(50))
         m_hs->close(); // the warning covers the OK button: the close box
     else
-        control<QPushButton>(*m_hs, "okB")->click();
+        control<QPushButton>(*m_hs, object_name::kBestTimesOk)->click();
     m_want.hsShown = false;
     m_want.hsEditLook = false;
     m_want.climShown = hasBestTimeFor(m_records, m_want.rows * m_want.cols);
@@ -1143,7 +1147,7 @@ void SoakRun::closeBestTimes() {
 }
 
 void SoakRun::about() {
-    action(form(), "About")->trigger();
+    action(form(), object_name::kAbout)->trigger();
     m_want.aboutShown = true;
 }
 
@@ -1151,7 +1155,7 @@ void SoakRun::closeAbout() {
     if (chance(50))
         m_about->close();
     else
-        control<QPushButton>(*m_about, "OKButton")->click();
+        control<QPushButton>(*m_about, object_name::kAboutOk)->click();
     m_want.aboutShown = false;
 }
 
@@ -1177,7 +1181,7 @@ void SoakRun::restart() {
     const bool exit = chance(50);
     note(exit ? "by Exit" : "by closing the window");
     if (exit)
-        action(form(), "Exit")->trigger();
+        action(form(), object_name::kExit)->trigger();
     else
         form().close();
     const std::string settings = readWholeFile(m_host.folder + "/quilmo.dat");
@@ -1212,28 +1216,28 @@ Controls SoakRun::observe() const {
     c.startText = startButton(f)->text();
     c.startShown = !startButton(f)->isHidden();
     c.startEnabled = startButton(f)->isEnabled();
-    c.solveText = action(f, "Solve")->text().remove(QLatin1Char('&'));
-    c.solveEnabled = action(f, "Solve")->isEnabled();
-    c.mixEnabled = action(f, "Mix")->isEnabled();
-    c.optionsEnabled = menu(f, "Options")->menuAction()->isEnabled();
-    c.showImageEnabled = action(f, "ShowImage")->isEnabled();
+    c.solveText = action(f, object_name::kSolve)->text().remove(QLatin1Char('&'));
+    c.solveEnabled = action(f, object_name::kSolve)->isEnabled();
+    c.mixEnabled = action(f, object_name::kMixAgain)->isEnabled();
+    c.optionsEnabled = menu(f, object_name::kOptionsMenu)->menuAction()->isEnabled();
+    c.showImageEnabled = action(f, object_name::kShowImage)->isEnabled();
     c.imEnabled = boardView(f)->isEnabled();
     c.tmOn = clockTimer(f)->isActive();
     c.mvtmOn = playbackTimer(f)->isActive();
-    c.fileTicked = action(f, "fromFile")->isChecked();
-    c.numbersTicked = action(f, "Numbers")->isChecked();
-    c.titleShown = !label(f, "titlel")->isHidden();
-    c.titleText = label(f, "titlel")->text();
-    c.climShown = !label(f, "clim")->isHidden();
-    c.solcText = label(f, "solcL")->text();
-    c.soltText = label(f, "soltL")->text();
+    c.fileTicked = action(f, object_name::kFileSource)->isChecked();
+    c.numbersTicked = action(f, object_name::kNumbersSource)->isChecked();
+    c.titleShown = !label(f, object_name::kFileNameLabel)->isHidden();
+    c.titleText = label(f, object_name::kFileNameLabel)->text();
+    c.climShown = !label(f, object_name::kBestTimeBadge)->isHidden();
+    c.solcText = label(f, object_name::kSolverCount)->text();
+    c.soltText = label(f, object_name::kSolverText)->text();
     c.imageWindowShown = m_pictureWindow->isVisible();
     c.hsShown = m_hs->isVisible();
-    c.hsEditLook = !control<QLabel>(*m_hs, "warningST")->isHidden();
+    c.hsEditLook = !control<QLabel>(*m_hs, object_name::kBestTimesWarning)->isHidden();
     c.aboutShown = m_about->isVisible();
     c.minimised = f.isMinimized();
-    c.rows = f.board().rows;
-    c.cols = f.board().cols;
+    c.rows = TestAccess::board(f).rows;
+    c.cols = TestAccess::board(f).cols;
     c.mixMoves = f.mixMoves();
     c.speed = speedSlider(f)->value();
     c.slideSteps = f.slideSteps();
@@ -1297,7 +1301,7 @@ void SoakRun::dialogsJudged() {
 }
 
 void SoakRun::checkBoard() {
-    const Board& b = form().board();
+    const Board& b = TestAccess::board(form());
     if (b.rows < 2 || b.rows > kGridMax || b.cols < 2 || b.cols > kGridMax)
         broken("the grid is " + std::to_string(b.rows) + " x " + std::to_string(b.cols));
     const int32_t n = b.rows * b.cols;

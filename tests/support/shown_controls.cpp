@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shown_controls.h"
 
+#include "app/object_names.h"
 #include "runtime/error.h"
 #include "scores/time_format.h"
 
@@ -75,31 +76,31 @@ QString solverLine(const Controls& c) {
 
 std::string shownControlsMismatch(const QWidget& window, const Controls& c, char separator) {
     Differences out;
-    if (const auto* start = find<QPushButton>(window, "tml", out)) {
+    if (const auto* start = find<QPushButton>(window, object_name::kStartButton, out)) {
         out.check("Start's caption", start->text(), startCaption(c, separator));
         out.check("Start's being enabled", start->isEnabled(), c.startEnabled);
         out.check("Start's being shown", !start->isHidden(), c.startVisible);
     }
-    if (const auto* mix = find<QAction>(window, "Mix", out))
+    if (const auto* mix = find<QAction>(window, object_name::kMixAgain, out))
         out.check("Mix again's being enabled", mix->isEnabled(), c.mixAgainEnabled);
-    if (const auto* solve = find<QAction>(window, "Solve", out)) {
+    if (const auto* solve = find<QAction>(window, object_name::kSolve, out)) {
         out.check("Solve's being enabled", solve->isEnabled(), c.solveEnabled);
         out.check("Solve's caption", solve->text().remove(QLatin1Char('&')),
                   solveCaption(c.solveCaption));
     }
-    if (const auto* options = find<QMenu>(window, "Options", out))
+    if (const auto* options = find<QMenu>(window, object_name::kOptionsMenu, out))
         out.check("Options' being enabled", options->menuAction()->isEnabled(), c.optionsEnabled);
-    if (const auto* file = find<QAction>(window, "fromFile", out))
+    if (const auto* file = find<QAction>(window, object_name::kFileSource, out))
         out.check("Source > File's tick", file->isChecked(), c.fileSourceChecked);
-    if (const auto* numbers = find<QAction>(window, "Numbers", out))
+    if (const auto* numbers = find<QAction>(window, object_name::kNumbersSource, out))
         out.check("Source > Numbers' tick", numbers->isChecked(), !c.fileSourceChecked);
-    if (const auto* showImage = find<QAction>(window, "ShowImage", out))
+    if (const auto* showImage = find<QAction>(window, object_name::kShowImage, out))
         out.check("Show Image's being enabled", showImage->isEnabled(), c.showImageEnabled);
-    if (const auto* board = find<QWidget>(window, "im", out))
+    if (const auto* board = find<QWidget>(window, object_name::kBoard, out))
         out.check("the board's taking moves", board->isEnabled(), c.boardEnabled);
-    if (const auto* badge = find<QLabel>(window, "clim", out))
+    if (const auto* badge = find<QLabel>(window, object_name::kBestTimeBadge, out))
         out.check("the best-time badge's being shown", !badge->isHidden(), c.bestTimeBadgeVisible);
-    if (const auto* name = find<QLabel>(window, "titlel", out)) {
+    if (const auto* name = find<QLabel>(window, object_name::kFileNameLabel, out)) {
         out.check("the file name's being shown", !name->isHidden(), c.fileNameVisible);
         // A name longer than any file's comes from a damaged settings file and is shortened.
         const std::string shown =
@@ -107,14 +108,14 @@ std::string shownControlsMismatch(const QWidget& window, const Controls& c, char
         if (c.fileNameVisible)
             out.check("the file name", name->text(), QString::fromLocal8Bit(shown));
     }
-    const auto* count = find<QLabel>(window, "solcL", out);
-    const auto* line = find<QLabel>(window, "soltL", out);
+    const auto* count = find<QLabel>(window, object_name::kSolverCount, out);
+    const auto* line = find<QLabel>(window, object_name::kSolverText, out);
     if (count && line) out.check("the solver's line", count->text() + line->text(), solverLine(c));
-    if (const auto* speed = find<QSlider>(window, "sltbar", out))
+    if (const auto* speed = find<QSlider>(window, object_name::kSpeedSlider, out))
         out.check("the speed bar's place", speed->value(), static_cast<int>(c.speedPosition));
-    if (const auto* clock = find<QTimer>(window, "tm", out))
+    if (const auto* clock = find<QTimer>(window, object_name::kClockTimer, out))
         out.check("the clock's ticker running", clock->isActive(), c.clockRunning);
-    if (const auto* playback = find<QTimer>(window, "mvtm", out))
+    if (const auto* playback = find<QTimer>(window, object_name::kPlaybackTimer, out))
         out.check("the playback timer running", playback->isActive(), c.playbackRunning);
     return out.text();
 }

@@ -2,6 +2,7 @@
 #include "window_controls.h"
 
 #include "app/board_widget.h"
+#include "app/object_names.h"
 
 #include <QAction>
 #include <QLabel>
@@ -18,19 +19,19 @@ void throwMissingControl(const QObject& window, const char* type, const char* ob
 }
 
 QPushButton* startButton(const QObject& window) {
-    return control<QPushButton>(window, "tml");
+    return control<QPushButton>(window, object_name::kStartButton);
 }
 QSlider* speedSlider(const QObject& window) {
-    return control<QSlider>(window, "sltbar");
+    return control<QSlider>(window, object_name::kSpeedSlider);
 }
 BoardWidget* boardView(const QObject& window) {
-    return control<BoardWidget>(window, "im");
+    return control<BoardWidget>(window, object_name::kBoard);
 }
 QTimer* playbackTimer(const QObject& window) {
-    return control<QTimer>(window, "mvtm");
+    return control<QTimer>(window, object_name::kPlaybackTimer);
 }
 QTimer* clockTimer(const QObject& window) {
-    return control<QTimer>(window, "tm");
+    return control<QTimer>(window, object_name::kClockTimer);
 }
 
 QLabel* label(const QObject& window, const char* objectName) {
