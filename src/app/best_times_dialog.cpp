@@ -145,7 +145,7 @@ private:
 };
 
 // The table: its children are the header row, then the cells row by row.
-class TableAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+class TableAccessible final : public QAccessibleWidget, public ReadOnlyTableInterface {
 public:
     explicit TableAccessible(QWidget* table) : QAccessibleWidget(table, QAccessible::Table) {}
     ~TableAccessible() override {
@@ -197,27 +197,10 @@ public:
     QAccessibleInterface* header(int column) const { return child(column); }
     int rowCount() const override { return BestTimesDialog::kSlots; }
     int columnCount() const override { return kColumns; }
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override {
         const QAccessibleInterface* h = header(column);
         return h ? h->text(QAccessible::Name) : QString();
     }
-    QString rowDescription(int) const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    // The cells read their labels when asked: nothing to redo.
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     static constexpr int kColumns = BestTimesDialog::kColumns;

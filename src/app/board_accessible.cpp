@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/board_accessible.h"
 
+#include "app/accessibility.h"
 #include "app/board_widget.h"
 
 #include <QAccessible>
@@ -20,18 +21,10 @@ bool hasGrid(const Board* board) {
     return board && isValidGrid(board->rows, board->cols);
 }
 
-// One cell of the board's table, row and column from 0. It holds no tile of its own: it reads the
-// board whenever it is asked, so a move changes no object, only the events say what changed.
-class BoardCell final : public QAccessibleInterface,
-                        public QAccessibleTableCellInterface,
-                        public QAccessibleActionInterface {
+// A part of the board's accessible tree without a widget of its own and without children: its
+// window and parent are the board's.
+class BoardPart : public QAccessibleInterface {
 public:
-    BoardCell(BoardWidget* widget, int row, int col) : m_widget(widget), m_row(row), m_col(col) {}
-
-    bool isValid() const override {
-        return m_widget && hasGrid(m_widget->board()) && m_row < m_widget->board()->rows &&
-               m_col < m_widget->board()->cols;
-    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
         return m_widget ? m_widget->window()->windowHandle() : nullptr;
@@ -44,6 +37,25 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+protected:
+    explicit BoardPart(BoardWidget* widget) : m_widget(widget) {}
+
+    QPointer<BoardWidget> m_widget;
+};
+
+// One cell of the board's table, row and column from 0. It holds no tile of its own: it reads the
+// board whenever it is asked, so a move changes no object, only the events say what changed.
+class BoardCell final : public BoardPart,
+                        public QAccessibleTableCellInterface,
+                        public QAccessibleActionInterface {
+public:
+    BoardCell(BoardWidget* widget, int row, int col) : BoardPart(widget), m_row(row), m_col(col) {}
+
+    bool isValid() const override {
+        return m_widget && hasGrid(m_widget->board()) && m_row < m_widget->board()->rows &&
+               m_col < m_widget->board()->cols;
+    }
 
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
@@ -117,7 +129,6 @@ private:
         return board.blankCol == m_col + 1 && board.blankRow == m_row + 1;
     }
 
-    QPointer<BoardWidget> m_widget;
     int m_row;
     int m_col;
 };
@@ -126,23 +137,11 @@ private:
 // as it stands, and keeps it in its list of notifications; the window offers no other way to have
 // a text spoken, as a change of a description or a name is either not spoken or not passed on as
 // text. It belongs to the board but is none of its table's cells.
-class BoardNote final : public QAccessibleInterface {
+class BoardNote final : public BoardPart {
 public:
-    explicit BoardNote(BoardWidget* widget) : m_widget(widget) {}
+    explicit BoardNote(BoardWidget* widget) : BoardPart(widget) {}
 
     bool isValid() const override { return !m_widget.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        return m_widget ? m_widget->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return m_widget ? QAccessible::queryAccessibleInterface(m_widget.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name && m_widget ? m_widget->said() : QString();
     }
@@ -155,14 +154,11 @@ public:
         s.readOnly = true;
         return s;
     }
-
-private:
-    QPointer<BoardWidget> m_widget;
 };
 
 // The board as a table. Its cells are made when a screen reader first asks for them and kept
 // until the board goes, so moves and redraws make no new objects.
-class BoardAccessible final : public QAccessibleWidget, public QAccessibleTableInterface {
+class BoardAccessible final : public QAccessibleWidget, public ReadOnlyTableInterface {
 public:
     explicit BoardAccessible(BoardWidget* widget)
         : QAccessibleWidget(widget, QAccessible::Table), m_board(widget) {}
@@ -226,24 +222,6 @@ public:
     int columnCount() const override {
         return hasGrid(m_board->board()) ? m_board->board()->cols : 0;
     }
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QString columnDescription(int) const override { return {}; }
-    QString rowDescription(int) const override { return {}; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    // Each cell stands for a place of the grid and reads the board when asked: nothing to redo.
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     BoardWidget* m_board;

@@ -14,20 +14,18 @@ namespace quilmo {
 
 namespace {
 
-// A ring in the board's parent, behind the board and just outside the picture, so the picture's
-// own pixels never change with the focus. Filled rectangles on whole logical pixels stay crisp at
-// every scale factor.
-class FocusFrame final : public QWidget {
+// A ring of the frame's width in the highlight colour. Filled rectangles on whole logical pixels
+// stay crisp at every scale factor, and the mask keeps the inside free for what lies under it.
+class HighlightRing : public QWidget {
 public:
-    explicit FocusFrame(QWidget* parent) : QWidget(parent) {
-        setObjectName(QString::fromLatin1(object_name::kBoardFocus));
+    HighlightRing(QWidget* parent, const char* name) : QWidget(parent) {
+        setObjectName(QString::fromLatin1(name));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
         hide();
     }
 
 protected:
-    // Only the ring is the frame's: the board's own repaints inside it never reach it.
     void resizeEvent(QResizeEvent*) override {
         const int t = BoardWidget::kFrameWidth;
         setMask(QRegion(rect()) - QRegion(rect().adjusted(t, t, -t, -t)));
@@ -45,26 +43,18 @@ protected:
     }
 };
 
+// The focus frame: a ring in the board's parent, behind the board and just outside the picture,
+// so the picture's own pixels never change with the focus.
+class FocusFrame final : public HighlightRing {
+public:
+    explicit FocusFrame(QWidget* parent) : HighlightRing(parent, object_name::kBoardFocus) {}
+};
+
 // The reading cursor's outline: a ring on the cell's own border, in a child above the picture, so
 // the picture itself is never drawn on and the ring goes with a hide.
-class CursorOutline final : public QWidget {
+class CursorOutline final : public HighlightRing {
 public:
-    explicit CursorOutline(QWidget* parent) : QWidget(parent) {
-        setObjectName(QString::fromLatin1(object_name::kBoardCursor));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        hide();
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override {
-        const int t = BoardWidget::kFrameWidth;
-        setMask(QRegion(rect()) - QRegion(rect().adjusted(t, t, -t, -t)));
-    }
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Highlight));
-    }
+    explicit CursorOutline(QWidget* parent) : HighlightRing(parent, object_name::kBoardCursor) {}
 };
 
 std::optional<Arrow> arrowOf(int key) {

@@ -101,27 +101,36 @@ QSize errorBoxSize(const QString& text) {
 // as the game shows it, so that the box with its OK button fits the screen's height whatever came
 // in. (Its width the message box bounds itself, at about 80 characters of text.)
 TEST(ErrorBox, AMessageFromElsewhereFitsTheScreenHoweverLongOrTall) {
-    std::string words;
-    while (words.size() < 100 * 1024)
-        words += "quilmo cannot open the picture ";
-    const std::pair<const char*, std::string> texts[] = {
-        {"100 KB in one word", std::string(100 * 1024, 'x')},
-        {"100 KB of words", words},
-        {"50000 lines", std::string(50000, '\n')},
-        {"50000 carriage returns", std::string(50000, '\r')},
+    // Each text is made when its row runs: a table of 100 KB strings is more than the compiler's
+    // bounds checks follow.
+    struct Case {
+        const char* what;
+        std::string (*text)();
+    };
+    const Case cases[] = {
+        {"100 KB in one word", [] { return std::string(100 * 1024, 'x'); }},
+        {"100 KB of words",
+         [] {
+             std::string words;
+             while (words.size() < 100 * 1024)
+                 words += "quilmo cannot open the picture ";
+             return words;
+         }},
+        {"50000 lines", [] { return std::string(50000, '\n'); }},
+        {"50000 carriage returns", [] { return std::string(50000, '\r'); }},
         {"100 KB of wide characters",
          [] {
              std::string wide;
              while (wide.size() < 100 * 1024)
                  wide += "\xe5\xad\x97"; // a CJK character, three bytes
              return wide;
-         }()},
+         }},
     };
     const QSize screen = screenArea().size();
-    for (const auto& [what, text] : texts) {
-        const QSize size = errorBoxSize(QString::fromLocal8Bit(shownMessage(text)));
-        ASSERT_TRUE(size.isValid()) << what << ": no error box";
-        EXPECT_LE(size.height(), screen.height()) << what;
+    for (const Case& c : cases) {
+        const QSize size = errorBoxSize(QString::fromLocal8Bit(shownMessage(c.text())));
+        ASSERT_TRUE(size.isValid()) << c.what << ": no error box";
+        EXPECT_LE(size.height(), screen.height()) << c.what;
     }
 }
 
