@@ -49,9 +49,11 @@ def check(condition, message):
 # ---- What Orca says ----
 
 # An utterance starts on the line of its time stamp; one whose text has line breaks (a message
-# box's) goes on over the next lines until its closing quote.
+# box's) goes on over the next lines, which carry no time stamp, until its closing quote and the
+# voice Orca used ({...}, or a list of them).
+STAMP = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
 SPEECH_START = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)$")
-SPEECH_END = re.compile(r"^(.*)'\s*(\{.*\})?\s*$")
+SPEECH_END = re.compile(r"^(.*)'\s*(\[?\{.*\}\]?)?\s*$")
 
 
 class Ear:
@@ -86,6 +88,10 @@ class Ear:
             partial = lines.pop()  # a line still being written
             for raw in lines:
                 line = raw.decode("utf-8", "replace").rstrip("\r")
+                if pending is not None and STAMP.match(line):
+                    # A new entry of the log: the utterance ended without its closing quote.
+                    self._said("\n".join(pending))
+                    pending = None
                 if pending is None:
                     start = SPEECH_START.match(line)
                     if not start:
@@ -95,11 +101,13 @@ class Ear:
                 if not end:
                     pending.append(line)
                     continue
-                said = "\n".join(pending + [end.group(1)])
+                self._said("\n".join(pending + [end.group(1)]))
                 pending = None
-                with self._lock:
-                    self.heard.append(said)
-                    self.unread.append(said)
+
+    def _said(self, utterance):
+        with self._lock:
+            self.heard.append(utterance)
+            self.unread.append(utterance)
 
     def skip(self):
         """Forgets what was said so far: the next hear() waits for something new."""
