@@ -134,7 +134,8 @@ MUTANTS = [
      "    Step::TakeBreak,\n",
      "    Step::ReportBoardChanged,\n    Step::FocusBoard,\n    Step::TakeBreak,\n"
      "    Step::ShowControls,\n", "order: the controls show only after the focus and the break"),
-    (EFFECTS_CODE, "[place](Step s) { return placeOf(s) > place; }", "[](Step) { return false; }",
+    (EFFECTS_CODE, "[place](Step s) { return placeOf(s) > place; }",
+     "[place](Step s) { return placeOf(s) > place + kStepKinds; }",
      "order: steps kept in the order the command adds them"),
     # Faults the tests once let through.
     ("src/app/board_accessible.cpp",
