@@ -121,7 +121,10 @@ def activate(window, what):
 def click(node):
     """A click of the mouse in the middle of the node, where the screen shows it."""
     box = node.get_extents(Atspi.CoordType.SCREEN)
-    run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
+    # No --sync: it waits for the pointer to move, and a pointer already there (Start, the round
+    # before) never does, which held each such click for 15 s. The server takes the move and the
+    # click in order all the same.
+    run(["xdotool", "mousemove", str(box.x + box.width // 2),
                     str(box.y + box.height // 2), "click", "1"], check=True)
 
 
