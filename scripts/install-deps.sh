@@ -9,6 +9,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libjpeg62-turbo-dev
+  # The player's language: Qt Linguist's tools for the game's translations, Qt's own translations.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libbenchmark-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core
   # The Debian package.
@@ -26,6 +28,8 @@ if [ "${1:-}" = "--test" ]; then
     orca speech-dispatcher
     # A window manager for minimising and restoring, and a Wayland compositor with Qt's plugin.
     openbox weston qt6-wayland
+    # Screenshots of the Japanese and Chinese translations.
+    fonts-noto-cjk
     # The fuzz targets.
     clang-14 libclang-rt-14-dev
   )
