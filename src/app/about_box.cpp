@@ -48,7 +48,7 @@ AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QString::fromLatin1(object_name::kAboutBox));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFixedSize(kClientW, kClientH);
     setFont(sansFont(11));
     QPalette face = palette();
@@ -77,17 +77,24 @@ AboutBox::AboutBox(QWidget* parent)
     QPalette blue = m_productName->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     m_productName->setPalette(blue);
-    m_version = makeGrowingLabel(m_panel, "Version", QStringLiteral("Version 2.3"),
+    m_version = makeGrowingLabel(m_panel, "Version", tr("Version %1").arg(QStringLiteral("2.3")),
                                  {72, 32, 53, 13}, room(72), font());
     m_copyright =
-        makeGrowingLabel(m_panel, "Copyright", QStringLiteral("Copyright \u00a9 Quilmo team"),
+        makeGrowingLabel(m_panel, "Copyright", tr("Copyright \u00a9 Quilmo team"),
                          {8, 64, 94, 13}, room(8), font());
     m_comments = makeGrowingLabel(m_panel, "Comments",
-                                  QStringLiteral("The Quilmo developers\nquilmo@example.org"),
+                                  tr("The Quilmo developers") + QStringLiteral("\nquilmo@example.org"),
                                   {8, 88, 71, 26}, room(8), font());
     m_comments->setWordWrap(true);
+    // A translation may wrap where English does not (at a hyphen): the label takes the lines the
+    // wrapping makes.
+    const int wrapped = m_comments->fontMetrics()
+                            .boundingRect(QRect(0, 0, m_comments->width(), kClientH),
+                                          Qt::TextWordWrap, m_comments->text())
+                            .height();
+    if (wrapped > m_comments->height()) m_comments->resize(m_comments->width(), wrapped);
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QString::fromLatin1(object_name::kAboutOk));
     m_okButton->setGeometry(63, 148, 50, 25);
     m_okButton->setDefault(true);

@@ -291,7 +291,7 @@ BestTimesDialog::BestTimesDialog(QWidget* parent)
         return true;
     }();
     (void)tableReadable;
-    setWindowTitle(QStringLiteral("Best Time"));
+    setWindowTitle(tr("Best Time"));
     // Closing it hides it; it must never keep the program alive on its own.
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(sansFont(11));
@@ -301,7 +301,7 @@ BestTimesDialog::BestTimesDialog(QWidget* parent)
     setAutoFillBackground(true);
     resize(kOuterW, kOuterH);
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QString::fromLatin1(object_name::kBestTimesOk));
     m_okButton->setGeometry(224, 200, 57, 25);
     // Outside a QDialog a button ignores Enter unless told otherwise.
@@ -316,11 +316,11 @@ BestTimesDialog::BestTimesDialog(QWidget* parent)
                          kRowTops[kSlots - 1] + kCellH + 1);
     m_table->setFocusPolicy(Qt::NoFocus);
 
-    m_tilesHeader = makeHeader(m_table, "gr01", QStringLiteral("Number of Tiles in the grid"),
+    m_tilesHeader = makeHeader(m_table, "gr01", tr("Number of Tiles in the grid"),
                                {23, 24, 77, 26});
-    m_timeHeader = makeHeader(m_table, "gr02", QStringLiteral("Best Time"), {104, 32, 81, 13});
-    m_nameHeader = makeHeader(m_table, "gr03", QStringLiteral("Name"), {183, 32, 138, 13});
-    m_commentHeader = makeHeader(m_table, "gr04", QStringLiteral("Comment"), {320, 32, 138, 13});
+    m_timeHeader = makeHeader(m_table, "gr02", tr("Best Time"), {104, 32, 81, 13});
+    m_nameHeader = makeHeader(m_table, "gr03", tr("Name"), {183, 32, 138, 13});
+    m_commentHeader = makeHeader(m_table, "gr04", tr("Comment"), {320, 32, 138, 13});
 
     const QFont cellFont = sansFont(16, true);
     for (int slot = 1; slot <= kSlots; ++slot)
@@ -358,7 +358,7 @@ BestTimesDialog::BestTimesDialog(QWidget* parent)
         }
 
     m_warning = new SingleBorderLabel(
-        QStringLiteral("Please click on a grid's tiles number to change it..."), this);
+        tr("Please click on a grid's tiles number to change it..."), this);
     m_warning->setObjectName(QString::fromLatin1(object_name::kBestTimesWarning));
     m_warning->setGeometry(24, 200, 449, 25);
     m_warning->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWindow>
 
@@ -235,10 +236,16 @@ void send(const BoardWidget& widget, QAccessibleInterface* iface, QAccessible::E
     widget.tell(&event);
 }
 
-const char* directionWord(Cell from, Cell to) {
-    if (to.col < from.col) return "left";
-    if (to.col > from.col) return "right";
-    return to.row < from.row ? "up" : "down";
+// What a move says, by the way the tile went: a whole sentence each, so that a translation can
+// word each direction as its language needs.
+const char* moveReportPattern(Cell from, Cell to) {
+    if (to.col < from.col)
+        return QT_TRANSLATE_NOOP("quilmo::Board", "%1 moved left. %2 of %3 tiles in place.");
+    if (to.col > from.col)
+        return QT_TRANSLATE_NOOP("quilmo::Board", "%1 moved right. %2 of %3 tiles in place.");
+    return to.row < from.row
+               ? QT_TRANSLATE_NOOP("quilmo::Board", "%1 moved up. %2 of %3 tiles in place.")
+               : QT_TRANSLATE_NOOP("quilmo::Board", "%1 moved down. %2 of %3 tiles in place.");
 }
 
 } // namespace
@@ -258,14 +265,19 @@ int32_t tilesInPlace(const Board& board) {
 
 QString boardCellName(const Board& board, int32_t row, int32_t col) {
     const int32_t v = board.at(row, col);
-    if (v == 0) return QStringLiteral("Gap");
+    //: A board cell's name: the empty cell the tiles slide into.
+    if (v == 0) return QCoreApplication::translate("quilmo::Board", "Gap");
     const bool home = homeOf(v, board.cols) == Cell{col, row};
-    return home ? QStringLiteral("%1, in place").arg(v) : QString::number(v);
+    //: A board cell's name: the tile's number, when the tile is on its own cell.
+    return home ? QCoreApplication::translate("quilmo::Board", "%1, in place").arg(v)
+                : QString::number(v);
 }
 
 QString boardDescription(const Board& board) {
-    return QStringLiteral("%1 rows by %2 columns, %3 of %4 tiles in place. The arrow keys slide "
-                          "the tile next to the gap into it, as a click on that tile does.")
+    return QCoreApplication::translate(
+               "quilmo::Board",
+               "%1 rows by %2 columns, %3 of %4 tiles in place. The arrow keys slide the tile "
+               "next to the gap into it, as a click on that tile does.")
         .arg(board.rows)
         .arg(board.cols)
         .arg(tilesInPlace(board))
@@ -273,9 +285,8 @@ QString boardDescription(const Board& board) {
 }
 
 QString moveReport(const Board& board, int32_t tile, Cell from, Cell to) {
-    return QStringLiteral("%1 moved %2. %3 of %4 tiles in place.")
+    return QCoreApplication::translate("quilmo::Board", moveReportPattern(from, to))
         .arg(tile)
-        .arg(QLatin1String(directionWord(from, to)))
         .arg(tilesInPlace(board))
         .arg(board.rows * board.cols - 1);
 }

@@ -81,7 +81,7 @@ void MainWindow::drawGridLines() {
     quilmo::drawGridLines(m_pictures, board().rows, board().cols);
     m_boardView->setPicture(m_pictures.shown);
     m_boardView->setAccessibleName(
-        QStringLiteral("Board of %1 rows and %2 columns").arg(board().rows).arg(board().cols));
+        tr("Board of %1 rows and %2 columns").arg(board().rows).arg(board().cols));
     m_boardView->reportBoardChanged();
 }
 

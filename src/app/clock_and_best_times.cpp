@@ -76,13 +76,13 @@ void MainWindow::onBestTimeSettingsTriggered() {
 void MainWindow::onBestTimeRowClicked(int slot) {
     if (!m_session.slotEditable(slot)) return;
     if (!m_dialogs.confirm(m_bestTimesDialog,
-                           QStringLiteral("Are you sure you want to change the grid for which best "
-                                          "time is stored?\rWARNING: Best time will be restored.")))
+                           tr("Are you sure you want to change the grid for which best time is "
+                              "stored?\rWARNING: Best time will be restored.")))
         return;
     const int32_t tiles = m_session.bestTimes()[static_cast<std::size_t>(slot - 1)].tiles;
     const QString answer = m_dialogs.inputBox(
-        m_bestTimesDialog, QStringLiteral("Best Time Settings"),
-        QStringLiteral("How many tiles? (%1 to %2)").arg(kMinBestTimeTiles).arg(kMaxBestTimeTiles),
+        m_bestTimesDialog, tr("Best Time Settings"),
+        tr("How many tiles? (%1 to %2)").arg(kMinBestTimeTiles).arg(kMaxBestTimeTiles),
         QString::number(tiles));
     if (!m_session.changeSlotTiles(slot, answer.toLocal8Bit().toStdString())) return;
     showBestTimeRow(slot);

@@ -98,12 +98,12 @@ void MainWindow::carryOut(Effects effects) {
 }
 
 void MainWindow::askForBestTimeRecord() {
-    const std::string name = bestTimeAnswer(m_dialogs.inputBox(this, QStringLiteral("Best Time"),
-                                                               QStringLiteral("What's your name?"),
-                                                               QStringLiteral("Guest")));
+    const std::string name = bestTimeAnswer(m_dialogs.inputBox(
+        this, tr("Best Time"), tr("What's your name?"),
+        //: The name offered for the best-time table until the player types theirs.
+        tr("Guest")));
     const std::string comment = bestTimeAnswer(m_dialogs.inputBox(
-        this, QStringLiteral("Best Time"), QStringLiteral("Any comments you'd like to store?"),
-        QStringLiteral("-")));
+        this, tr("Best Time"), tr("Any comments you'd like to store?"), QStringLiteral("-")));
     carryOut(m_session.recordBestTime(name, comment));
 }
 
@@ -131,10 +131,10 @@ void MainWindow::showControls(const Controls& c) {
     if (!was || was->startCaption != c.startCaption || was->clockTime != c.clockTime) {
         switch (c.startCaption) {
         case StartCaption::Start:
-            m_startButton->setText(caption::kStart);
+            m_startButton->setText(caption::start());
             break;
         case StartCaption::ClockZero:
-            m_startButton->setText(caption::kClockZero);
+            m_startButton->setText(caption::clockZero());
             break;
         case StartCaption::Clock:
             m_startButton->setText(QString::fromLocal8Bit(
@@ -146,9 +146,9 @@ void MainWindow::showControls(const Controls& c) {
     m_startButton->setVisible(c.startVisible);
     m_mixAgainAction->setEnabled(c.mixAgainEnabled);
     m_solveAction->setEnabled(c.solveEnabled);
-    m_solveAction->setText(c.solveCaption == SolveCaption::Pause      ? caption::kPause
-                           : c.solveCaption == SolveCaption::Continue ? caption::kContinue
-                                                                      : caption::kSolve);
+    m_solveAction->setText(c.solveCaption == SolveCaption::Pause      ? caption::pause()
+                           : c.solveCaption == SolveCaption::Continue ? caption::resume()
+                                                                      : caption::solve());
     m_optionsMenu->menuAction()->setEnabled(c.optionsEnabled);
     m_fileSourceAction->setChecked(c.fileSourceChecked);
     m_numbersSourceAction->setChecked(!c.fileSourceChecked);
@@ -195,9 +195,11 @@ void MainWindow::showFileName(std::string_view name) {
 void MainWindow::setSolverLine(const Controls& c) {
     const QString count = c.solverCount > 0 ? QString::number(c.solverCount) : QString();
     const QString text = c.solverLine == SolverLine::Progress
-                             ? QStringLiteral(" out of %1 moves").arg(c.solutionLength)
+                             ? 
+                             //: Follows the count of moves played so far: "12 out of 40 moves".
+                             tr(" out of %n moves", nullptr, c.solutionLength)
                          : c.solverLine == SolverLine::Solved
-                             ? QStringLiteral("solved in %1 moves").arg(c.solutionLength)
+                             ? tr("solved in %n moves", nullptr, c.solutionLength)
                              : QString();
     const int right = m_solverCount->geometry().right();
     m_solverCount->setText(count);

@@ -80,12 +80,12 @@ void QtDialogs::showError(QWidget* parent, const QString& text) {
 }
 
 void QtDialogs::information(QWidget* parent, const QString& text) {
-    runMessageBox(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok,
+    runMessageBox(QMessageBox::Information, QCoreApplication::translate("quilmo::Dialogs", "Information"), text, QMessageBox::Ok,
                   parent);
 }
 
 bool QtDialogs::confirm(QWidget* parent, const QString& text) {
-    return runMessageBox(QMessageBox::Question, QStringLiteral("Confirm"), text,
+    return runMessageBox(QMessageBox::Question, QCoreApplication::translate("quilmo::Dialogs", "Confirm"), text,
                          QMessageBox::Yes | QMessageBox::No, parent) == QMessageBox::Yes;
 }
 

@@ -83,14 +83,14 @@ void MainWindow::openWaitingPicture() {
 void MainWindow::onGridTriggered() {
     auto ask = [this](const QString& prompt, int32_t current) {
         return m_dialogs
-            .inputBox(this, QStringLiteral("Grid Settings"), prompt, QString::number(current))
+            .inputBox(this, tr("Grid Settings"), prompt, QString::number(current))
             .toLocal8Bit()
             .toStdString();
     };
     const std::string rows =
-        ask(QStringLiteral("How many lines? (2 to %1)").arg(kMaxSide), board().rows);
+        ask(tr("How many lines? (2 to %1)").arg(kMaxSide), board().rows);
     const std::string cols =
-        ask(QStringLiteral("How many columns? (2 to %1)").arg(kMaxSide), board().cols);
+        ask(tr("How many columns? (2 to %1)").arg(kMaxSide), board().cols);
     carryOut(m_session.changeGrid(rows, cols));
 }
 

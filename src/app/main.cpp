@@ -4,6 +4,7 @@
 #include "app/picture_window.h"
 #include "app/secondary_windows.h"
 #include "app/single_game.h"
+#include "app/translations.h"
 #include "game/settings_file.h"
 #include "runtime/command_line.h"
 #include "runtime/error.h"
@@ -91,6 +92,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quilmo"));
+    // Before any text is made.
+    const quilmo::Translations translations;
     // The window's designed face has the metrics of Liberation Sans; the serif face resolves to
     // Liberation Serif through fontconfig.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -199,14 +199,16 @@ void MainWindow::createControls() {
     m_scroll->viewport()->setPalette(white);
     setCentralWidget(m_scroll);
 
-    m_startButton = new QPushButton(caption::kStart, m_client);
+    m_startButton = new QPushButton(caption::start(), m_client);
     m_startButton->setObjectName(QString::fromLatin1(object_name::kStartButton));
     m_startButton->setGeometry(2, 2, 49, 25);
     m_startButton->setFont(serifFont(19));
     m_startButton->setToolTip(
-        QStringLiteral("Mix the board and start the clock; press again to pause"));
+        tr("Mix the board and start the clock; press again to pause"));
 
-    m_fastLabel = makeLabel(m_client, object_name::kFastLabel, QStringLiteral("Speed:  max"),
+    m_fastLabel = makeLabel(m_client, object_name::kFastLabel, 
+                            //: The speed bar's fast end, left of the bar; "max" is the top speed.
+                            tr("Speed:  max"),
                             {70, 7, 57, 15}, serifFont(12));
 
     m_speedSlider = new QSlider(Qt::Horizontal, m_client);
@@ -217,20 +219,30 @@ void MainWindow::createControls() {
     m_speedSlider->setTickInterval(1);
     m_speedSlider->setSingleStep(1);
     m_speedSlider->setPageStep(2);
-    m_speedSlider->setAccessibleName(QStringLiteral("Speed"));
+    m_speedSlider->setAccessibleName(tr("Speed"));
     m_speedSlider->setAccessibleDescription(
-        QStringLiteral("The left end is fastest, the right end slowest"));
+        tr("The left end is fastest, the right end slowest"));
     m_speedSlider->setToolTip(
-        QStringLiteral("How fast a tile slides: fastest at the left, slowest at "
-                       "the right"));
+        tr("How fast a tile slides: fastest at the left, slowest at the right"));
 
-    m_slowLabel = makeLabel(m_client, object_name::kSlowLabel, QStringLiteral("min"),
+    m_slowLabel = makeLabel(m_client, object_name::kSlowLabel, 
+                            //: The speed bar's slow end, right of the bar.
+                            tr("min"),
                             {224, 7, 18, 15}, serifFont(12));
-    // Labels are sized to their text and drawn over the bar's ends, so no face clips them.
+    // Labels are sized to their text and drawn over the bar's ends, so no face clips them. The
+    // fast end's label reaches into the bar as far as the design's English one does and no
+    // further: a longer translation grows to the left, into the room after the Start button.
+    const QString fastText = m_fastLabel->text();
+    m_fastLabel->setText(QStringLiteral("Speed:  max"));
+    m_fastLabel->adjustSize();
+    const int fastRight = m_fastLabel->geometry().right();
+    m_fastLabel->setText(fastText);
     for (QLabel* label : {m_fastLabel, m_slowLabel}) {
         label->adjustSize();
         label->raise();
     }
+    if (m_fastLabel->geometry().right() > fastRight)
+        m_fastLabel->move(fastRight + 1 - m_fastLabel->width(), m_fastLabel->y());
     m_solverCount =
         makeLabel(m_client, object_name::kSolverCount, QString(), {270, 8, 3, 15}, serifFont(13));
     m_solverCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -242,15 +254,15 @@ void MainWindow::createControls() {
     m_bestTimeBadge->setGeometry(8, 32, 14, 14);
     m_bestTimeBadge->setScaledContents(true);
     m_bestTimeBadge->setPixmap(bestTimeBadge());
-    m_bestTimeBadge->setToolTip(QStringLiteral("Best Time is stored"));
+    m_bestTimeBadge->setToolTip(tr("Best Time is stored"));
     m_bestTimeBadge->setAccessibleName(m_bestTimeBadge->toolTip());
 
     m_boardView = new BoardWidget(m_client);
     m_boardView->setObjectName(QString::fromLatin1(object_name::kBoard));
     m_boardView->setGeometry(kPictureMargin, kPictureMargin, 595, 515);
     m_boardView->setBoard(&m_session.board());
-    m_boardView->setAccessibleName(QStringLiteral("Board"));
-    m_boardView->setToolTip(QStringLiteral("Click a tile next to the gap, or use the arrow keys"));
+    m_boardView->setAccessibleName(tr("Board"));
+    m_boardView->setToolTip(tr("Click a tile next to the gap, or use the arrow keys"));
 
     // The speed bar comes first in the tab order, then the Start button, then the board; but the
     // board has the keyboard at start-up, so the arrows play and change the speed only once the
@@ -309,40 +321,40 @@ void MainWindow::createMenu() {
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    m_newAction = item(object_name::kNew, QStringLiteral("&New"));
+    m_newAction = item(object_name::kNew, tr("&New"));
     bar->addAction(m_newAction);
 
-    m_toolsMenu = bar->addMenu(QStringLiteral("&Tools"));
+    m_toolsMenu = bar->addMenu(tr("&Tools"));
     m_toolsMenu->setObjectName(QString::fromLatin1(object_name::kToolsMenu));
-    m_mixAgainAction = item(object_name::kMixAgain, QStringLiteral("&Mix again"));
-    m_showImageAction = item(object_name::kShowImage, QStringLiteral("Show &Image"));
-    m_solveAction = item(object_name::kSolve, caption::kSolve);
-    m_showBestTimeAction = item(object_name::kShowBestTime, QStringLiteral("Show &Best Time"));
+    m_mixAgainAction = item(object_name::kMixAgain, tr("&Mix again"));
+    m_showImageAction = item(object_name::kShowImage, tr("Show &Image"));
+    m_solveAction = item(object_name::kSolve, caption::solve());
+    m_showBestTimeAction = item(object_name::kShowBestTime, tr("Show &Best Time"));
     m_toolsMenu->addActions(
         {m_mixAgainAction, m_showImageAction, m_solveAction, m_showBestTimeAction});
 
-    m_optionsMenu = bar->addMenu(QStringLiteral("&Options"));
+    m_optionsMenu = bar->addMenu(tr("&Options"));
     m_optionsMenu->setObjectName(QString::fromLatin1(object_name::kOptionsMenu));
-    m_sourceMenu = m_optionsMenu->addMenu(QStringLiteral("&Source"));
+    m_sourceMenu = m_optionsMenu->addMenu(tr("&Source"));
     m_sourceMenu->setObjectName(QString::fromLatin1(object_name::kSourceMenu));
-    m_fileSourceAction = item(object_name::kFileSource, QStringLiteral("&File"));
+    m_fileSourceAction = item(object_name::kFileSource, tr("&File"));
     m_fileSourceAction->setCheckable(true);
-    m_numbersSourceAction = item(object_name::kNumbersSource, QStringLiteral("&Numbers"));
+    m_numbersSourceAction = item(object_name::kNumbersSource, tr("&Numbers"));
     m_numbersSourceAction->setCheckable(true);
     m_sourceMenu->addActions({m_fileSourceAction, m_numbersSourceAction});
-    m_imageFileAction = item(object_name::kImageFile, QStringLiteral("Image's &File"));
-    m_gridAction = item(object_name::kGrid, QStringLiteral("&Grid"));
-    m_bestTimeSettingsAction = item(object_name::kBestTimeSettings, QStringLiteral("&Best Time"));
+    m_imageFileAction = item(object_name::kImageFile, tr("Image's &File"));
+    m_gridAction = item(object_name::kGrid, tr("&Grid"));
+    m_bestTimeSettingsAction = item(object_name::kBestTimeSettings, tr("&Best Time"));
     m_optionsMenu->addActions({m_imageFileAction, m_gridAction, m_bestTimeSettingsAction});
 
-    m_helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    m_helpMenu = bar->addMenu(tr("&Help"));
     m_helpMenu->setObjectName(QString::fromLatin1(object_name::kHelpMenu));
-    m_howToPlayAction = item(object_name::kHowToPlay, QStringLiteral("How to &Play"));
+    m_howToPlayAction = item(object_name::kHowToPlay, tr("How to &Play"));
     m_howToPlayAction->setShortcut(QKeySequence::HelpContents);
-    m_aboutAction = item(object_name::kAbout, QStringLiteral("&About"));
+    m_aboutAction = item(object_name::kAbout, tr("&About"));
     m_helpMenu->addActions({m_howToPlayAction, m_aboutAction});
 
-    m_exitAction = item(object_name::kExit, QStringLiteral("E&xit"));
+    m_exitAction = item(object_name::kExit, tr("E&xit"));
     // The usual desktop keys for a new game and for leaving.
     m_newAction->setShortcut(QKeySequence::New);
     m_exitAction->setShortcut(QKeySequence::Quit);

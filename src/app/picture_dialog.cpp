@@ -26,8 +26,11 @@ constexpr int kDialogH = 440;
 
 // Qt takes a filter's patterns from its last parentheses, and the entry's own text ends in
 // "(*.bmp)"; so the patterns of all three kinds follow it, and the dialog hides them from view.
-const QString PictureDialog::kNameFilter =
-    QStringLiteral("JPEG Image File (*.jpg; *.jpeg); Bitmaps (*.bmp) (*.jpg *.jpeg *.bmp)");
+QString PictureDialog::nameFilter() {
+    //: The file dialog's one file type; keep the patterns in parentheses as they are.
+    return tr("JPEG Image File (*.jpg; *.jpeg); Bitmaps (*.bmp)") +
+           QStringLiteral(" (*.jpg *.jpeg *.bmp)");
+}
 
 PictureDialog::PictureDialog(QWidget* parent) : QFileDialog(parent) {
     setObjectName(QString::fromLatin1(object_name::kPictureDialog));
@@ -38,7 +41,7 @@ PictureDialog::PictureDialog(QWidget* parent) : QFileDialog(parent) {
     setFileMode(QFileDialog::AnyFile);
     setDefaultSuffix(QString());
     setOption(QFileDialog::HideNameFilterDetails);
-    setNameFilter(kNameFilter);
+    setNameFilter(nameFilter());
     // Image files come as .JPG as often as .jpg; the patterns must match in any letter case,
     // whatever the platform's default.
     setFilter(filter() & ~QDir::CaseSensitive);
@@ -135,12 +138,14 @@ void PictureDialog::updatePreview(const QString& path) {
         }
     }
     if (image.isNull()) {
-        m_preview->setText(QStringLiteral("No preview"));
+        m_preview->setText(tr("No preview"));
         m_sizeLabel->clear();
         return;
     }
     m_preview->setPixmap(QPixmap::fromImage(image));
-    m_sizeLabel->setText(QStringLiteral("%1 x %2").arg(fullSize.width()).arg(fullSize.height()));
+    m_sizeLabel->setText(
+            //: A picture's width by its height, in pixels.
+            tr("%1 x %2").arg(fullSize.width()).arg(fullSize.height()));
 }
 
 QPixmap PictureDialog::previewPixmap() const {

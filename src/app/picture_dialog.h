@@ -13,7 +13,7 @@ class PictureDialog : public QFileDialog {
     Q_OBJECT
 public:
     // The one filter entry; Qt takes the patterns from the last parentheses.
-    static const QString kNameFilter;
+    static QString nameFilter();
 
     explicit PictureDialog(QWidget* parent = nullptr);
 

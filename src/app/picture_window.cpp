@@ -20,7 +20,7 @@ PictureWindow::PictureWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_view = new ImageView(this);
     m_view->setObjectName(QString::fromLatin1(object_name::kBoard));
     m_view->setStretch(true);
-    m_view->setAccessibleName(QStringLiteral("The whole picture"));
+    m_view->setAccessibleName(tr("The whole picture"));
     resize(300, 200);
 }
 

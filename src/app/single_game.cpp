@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/single_game.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDeadlineTimer>
@@ -83,9 +84,11 @@ bool peerIsThisUser(qintptr fd) {
 }
 
 QString unreachableText(const QString& folder) {
-    return QStringLiteral("quilmo is already running on the settings and best times in %1, but "
-                          "it cannot be reached to come to the front. Switch to that game, or "
-                          "end it and start quilmo again.")
+    return QCoreApplication::translate(
+               "quilmo::SingleGame",
+               "quilmo is already running on the settings and best times in %1, but it cannot be "
+               "reached to come to the front. Switch to that game, or end it and start quilmo "
+               "again.")
         .arg(QDir::toNativeSeparators(folder));
 }
 

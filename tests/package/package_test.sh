@@ -51,6 +51,10 @@ done
 # Wayland sessions get Qt's own platform plugin rather than XWayland.
 recommends=$(dpkg-deb -f "$deb" Recommends | sed 's/([^)]*)//g; s/ //g' | tr ',|' '\n')
 grep -qx qt6-wayland <<<"$recommends" || fail "Recommends lacks qt6-wayland: $(dpkg-deb -f "$deb" Recommends)"
+# Qt's own translations and the CJK faces, for the player's language.
+for wanted in qt6-translations-l10n fonts-noto-cjk; do
+    grep -qx "$wanted" <<<"$recommends" || fail "Recommends lacks $wanted: $(dpkg-deb -f "$deb" Recommends)"
+done
 echo "package: $(basename "$deb"), installed size $(dpkg-deb -f "$deb" Installed-Size) KiB"
 echo "depends: $depends"
 

@@ -1,0 +1,448 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>quilmo::AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versie %1</translation>
+    </message>
+    <message>
+        <source>Copyright © Quilmo team</source>
+        <translation>Copyright © Quilmo-team</translation>
+    </message>
+    <message>
+        <source>The Quilmo developers</source>
+        <translation>De ontwikkelaars van Quilmo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quilmo::BestTimesDialog</name>
+    <message>
+        <source>Best Time</source>
+        <translation>Beste tijd</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Number of Tiles in the grid</source>
+        <translation>Aantal stukjes</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Please click on a grid&apos;s tiles number to change it...</source>
+        <translation>Klik op een aantal stukjes om het te wijzigen...</translation>
+    </message>
+</context>
+<context>
+    <name>quilmo::Board</name>
+    <message>
+        <source>%1 moved left. %2 of %3 tiles in place.</source>
+        <translation>%1 naar links geschoven. %2 van %3 stukjes op hun plaats.</translation>
+    </message>
+    <message>
+        <source>%1 moved right. %2 of %3 tiles in place.</source>
+        <translation>%1 naar rechts geschoven. %2 van %3 stukjes op hun plaats.</translation>
+    </message>
+    <message>
+        <source>%1 moved up. %2 of %3 tiles in place.</source>
+        <translation>%1 omhoog geschoven. %2 van %3 stukjes op hun plaats.</translation>
+    </message>
+    <message>
+        <source>%1 moved down. %2 of %3 tiles in place.</source>
+        <translation>%1 omlaag geschoven. %2 van %3 stukjes op hun plaats.</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <extracomment>A board cell&apos;s name: the empty cell the tiles slide into.</extracomment>
+        <translation>Leeg vak</translation>
+    </message>
+    <message>
+        <source>%1, in place</source>
+        <extracomment>A board cell&apos;s name: the tile&apos;s number, when the tile is on its own cell.</extracomment>
+        <translation>%1, op zijn plaats</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns, %3 of %4 tiles in place. The arrow keys slide the tile next to the gap into it, as a click on that tile does.</source>
+        <translation>%1 rijen bij %2 kolommen, %3 van %4 stukjes op hun plaats. De pijltoetsen schuiven het stukje naast het lege vak in het lege vak, net als een klik op dat stukje.</translation>
+    </message>
+</context>
+<context>
+    <name>quilmo::Dialogs</name>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bevestigen</translation>
+    </message>
+</context>
+<context>
+    <name>quilmo::HelpWindow</name>
+    <message>
+        <source>How to Play</source>
+        <translation>Speluitleg</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>The picture is cut into tiles, and one cell, the gap, is empty. Slide the tiles back until the picture is whole. Only a tile next to the gap (above, below, left or right of it) can move, and it moves into the gap.</source>
+        <translation>De afbeelding is in stukjes gesneden, en één vak, het lege vak, is leeg. Schuif de stukjes terug tot de afbeelding weer heel is. Alleen een stukje naast het lege vak (erboven, eronder, links of rechts ervan) kan bewegen, en het schuift dan in het lege vak.</translation>
+    </message>
+    <message>
+        <source>Moving tiles</source>
+        <translation>Stukjes schuiven</translation>
+    </message>
+    <message>
+        <source>Click a tile next to the gap (any mouse button).</source>
+        <translation>Klik op een stukje naast het lege vak (met een willekeurige muisknop).</translation>
+    </message>
+    <message>
+        <source>Or use the arrow keys while the board has the keyboard (it has a frame round it then): Left slides the tile right of the gap to the left, Right the tile left of it to the right, Up the tile below it up, Down the tile above it down.</source>
+        <translation>Of gebruik de pijltoetsen terwijl het speelveld de toetsenbordfocus heeft (er staat dan een kader omheen): Pijl links schuift het stukje rechts van het lege vak naar links, Pijl rechts het stukje links ervan naar rechts, Pijl omhoog het stukje eronder omhoog, Pijl omlaag het stukje erboven omlaag.</translation>
+    </message>
+    <message>
+        <source>The speed bar sets how fast a tile slides: fastest at &lt;b&gt;max&lt;/b&gt;, on the left, slowest at &lt;b&gt;min&lt;/b&gt;. While the speed bar has the keyboard, the arrow keys change the speed instead.</source>
+        <translation>De tempobalk bepaalt hoe snel een stukje schuift: het snelst bij &lt;b&gt;max&lt;/b&gt;, links, het langzaamst bij &lt;b&gt;min&lt;/b&gt;. Terwijl de tempobalk de toetsenbordfocus heeft, veranderen de pijltoetsen in plaats daarvan het tempo.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>Tab goes from the speed bar to Start and to the board.</source>
+        <translation>Tab gaat van de tempobalk naar Start en naar het speelveld.</translation>
+    </message>
+    <message>
+        <source>Space presses Start when it has the keyboard; a click on the board gives the board the keyboard.</source>
+        <translation>De spatiebalk drukt op Start als Start de toetsenbordfocus heeft; een klik op het speelveld geeft het speelveld de toetsenbordfocus.</translation>
+    </message>
+    <message>
+        <source>F10 or Alt takes you to the menus; Ctrl+N is New, Ctrl+Q is Exit, F1 is this help. Escape closes this window and the Show Image window.</source>
+        <translation>F10 of Alt brengt je naar de menu's; Ctrl+N is Nieuw, Ctrl+Q is Afsluiten, F1 is deze help. Esc sluit dit venster en het venster van ‘Afbeelding tonen’.</translation>
+    </message>
+    <message>
+        <source>With a screen reader</source>
+        <translation>Met een schermlezer</translation>
+    </message>
+    <message>
+        <source>The board is a table of cells, each named by its tile&apos;s number (&quot;in place&quot; when the tile is home) or &quot;Gap&quot;; after each move the screen reader says what moved and how many tiles are in place. While the board has the keyboard, a reading cursor walks the board without moving a tile:</source>
+        <translation>Het speelveld is een tabel van vakken, elk genoemd naar het nummer van zijn stukje (‘op zijn plaats’ als het stukje op zijn eigen vak staat) of ‘Leeg vak’; na elke zet zegt de schermlezer wat er bewoog en hoeveel stukjes op hun plaats staan. Terwijl het speelveld de toetsenbordfocus heeft, loopt een leescursor over het speelveld zonder een stukje te verschuiven:</translation>
+    </message>
+    <message>
+        <source>Shift+arrow keys move the reading cursor one cell and say the cell: its tile or the gap, and its row and column. Home puts it on the gap.</source>
+        <translation>Shift+pijltoetsen verplaatsen de leescursor één vak en noemen het vak: zijn stukje of het lege vak, en zijn rij en kolom. Home zet de leescursor op het lege vak.</translation>
+    </message>
+    <message>
+        <source>Space or Enter slides the tile under the reading cursor when it is next to the gap, as a click on it does, and otherwise says why nothing moved.</source>
+        <translation>Spatiebalk of Enter schuift het stukje onder de leescursor als het naast het lege vak staat, net als een klik erop, en zegt anders waarom er niets bewoog.</translation>
+    </message>
+    <message>
+        <source>R reads the whole board row by row, C the reading cursor&apos;s column, T the clock.</source>
+        <translation>R leest het hele speelveld rij voor rij voor, C de kolom van de leescursor, T de klok.</translation>
+    </message>
+    <message>
+        <source>Type a tile&apos;s number and press Enter within two seconds: the reading cursor goes to that tile and says where it is.</source>
+        <translation>Typ het nummer van een stukje en druk binnen twee seconden op Enter: de leescursor gaat naar dat stukje en zegt waar het staat.</translation>
+    </message>
+    <message>
+        <source>The plain arrow keys slide tiles as always, and the reading cursor goes back to the gap. Its cell has a frame round it only while you walk it.</source>
+        <translation>De pijltoetsen zonder Shift schuiven zoals altijd stukjes, en de leescursor gaat terug naar het lege vak. Zijn vak heeft alleen een kader zolang je de leescursor verplaatst.</translation>
+    </message>
+    <message>
+        <source>F10 or Alt opens the menu bar on its first menu; Left and Right go round the menu bar; Alt with a menu&apos;s underlined letter opens that menu. Escape closes About and the table of best times.</source>
+        <translation>F10 of Alt opent de menubalk bij het eerste menu; Pijl links en Pijl rechts gaan rond door de menubalk; Alt met de onderstreepte letter van een menu opent dat menu. Esc sluit Info en de tabel met beste tijden.</translation>
+    </message>
+    <message>
+        <source>In this window the arrow keys move a caret through the text, so the screen reader&apos;s own keys read it line by line, word by word or letter by letter.</source>
+        <translation>In dit venster verplaatsen de pijltoetsen een tekstcursor door de tekst, zodat de eigen toetsen van de schermlezer hem regel voor regel, woord voor woord of letter voor letter kunnen voorlezen.</translation>
+    </message>
+    <message>
+        <source>The clock</source>
+        <translation>De klok</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start&lt;/b&gt; mixes the board and starts a timed game; the board then has the keyboard. The clock runs on the Start button, in minutes and seconds. Press Start again to pause: the game goes to the task bar and the clock stops until you bring the window back. Moves made without pressing Start are not timed.</source>
+        <translation>&lt;b&gt;Start&lt;/b&gt; husselt het speelveld en begint een spel op tijd; het speelveld heeft dan de toetsenbordfocus. De klok loopt op de knop Start, in minuten en seconden. Druk nogmaals op Start om te pauzeren: het spel gaat naar de taakbalk en de klok staat stil tot je het venster terughaalt. Zetten die je doet zonder op Start te drukken, worden niet getimed.</translation>
+    </message>
+    <message>
+        <source>Best times</source>
+        <translation>Beste tijden</translation>
+    </message>
+    <message>
+        <source>When the picture of a timed game is whole, the clock stops, the white of the picture turns grey and the board takes no more moves until you choose New. The game keeps one best time for each of three numbers of tiles (at first 9, 16 and 25). A game at least as fast as the best time for its number of tiles is a new best time: the game asks for your name and a comment and shows the table of best times. &lt;b&gt;Tools &amp;gt; Show Best Time&lt;/b&gt; shows the table; &lt;b&gt;Options &amp;gt; Best Time&lt;/b&gt; chooses the numbers of tiles: press a number, confirm, and enter 4 to 900; that slot then starts empty.</source>
+        <translation>Als de afbeelding van een spel op tijd heel is, stopt de klok, wordt het wit van de afbeelding grijs en neemt het speelveld geen zetten meer aan tot je Nieuw kiest. Het spel bewaart één beste tijd voor elk van drie aantallen stukjes (eerst 9, 16 en 25). Een spel dat minstens zo snel is als de beste tijd voor zijn aantal stukjes, is een nieuwe beste tijd: het spel vraagt je naam en een opmerking en toont de tabel met beste tijden. &lt;b&gt;Extra &amp;gt; Beste tijd tonen&lt;/b&gt; toont de tabel; &lt;b&gt;Opties &amp;gt; Beste tijd&lt;/b&gt; kiest de aantallen stukjes: klik op een aantal, bevestig en voer 4 tot 900 in; die regel begint dan leeg.</translation>
+    </message>
+    <message>
+        <source>Grid, pictures and the whole picture</source>
+        <translation>Raster, afbeeldingen en de hele afbeelding</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;gt; Grid&lt;/b&gt; asks for the number of rows, then of columns, 2 to 30 each, and starts a fresh board.</source>
+        <translation>&lt;b&gt;Opties &amp;gt; Raster&lt;/b&gt; vraagt het aantal rijen, daarna het aantal kolommen, elk 2 tot 30, en begint een nieuw speelveld.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Options &amp;gt; Source&lt;/b&gt; chooses between a picture file and numbered tiles. &lt;b&gt;Options &amp;gt; Image&apos;s File&lt;/b&gt; chooses a JPEG or BMP picture; you can also drop one on the window.</source>
+        <translation>&lt;b&gt;Opties &amp;gt; Bron&lt;/b&gt; kiest tussen een afbeeldingsbestand en genummerde stukjes. &lt;b&gt;Opties &amp;gt; Afbeeldingsbestand&lt;/b&gt; kiest een JPEG- of BMP-afbeelding; je kunt er ook een op het venster slepen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tools &amp;gt; Show Image&lt;/b&gt; shows the whole picture in a window beside the board.</source>
+        <translation>&lt;b&gt;Extra &amp;gt; Afbeelding tonen&lt;/b&gt; toont de hele afbeelding in een venster naast het speelveld.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tools &amp;gt; Mix again&lt;/b&gt; mixes the board again and ends a timed game without a result. &lt;b&gt;New&lt;/b&gt; starts over with a whole picture.</source>
+        <translation>&lt;b&gt;Extra &amp;gt; Opnieuw husselen&lt;/b&gt; husselt het speelveld opnieuw en beëindigt een spel op tijd zonder resultaat. &lt;b&gt;Nieuw&lt;/b&gt; begint opnieuw met een hele afbeelding.</translation>
+    </message>
+    <message>
+        <source>Solve</source>
+        <translation>Oplossen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tools &amp;gt; Solve&lt;/b&gt; solves the board move by move and ends a timed game without a result. While it plays, the same item reads &lt;b&gt;Pause&lt;/b&gt;, and then &lt;b&gt;Continue&lt;/b&gt;. The board takes no moves during a solve; &lt;b&gt;New&lt;/b&gt; stops it.</source>
+        <translation>&lt;b&gt;Extra &amp;gt; Oplossen&lt;/b&gt; lost het speelveld zet voor zet op en beëindigt een spel op tijd zonder resultaat. Zolang het afspeelt, heet hetzelfde menu-item &lt;b&gt;Pauzeren&lt;/b&gt; en daarna &lt;b&gt;Doorgaan&lt;/b&gt;. Tijdens het oplossen neemt het speelveld geen zetten aan; &lt;b&gt;Nieuw&lt;/b&gt; stopt het.</translation>
+    </message>
+    <message>
+        <source>Your files</source>
+        <translation>Je bestanden</translation>
+    </message>
+    <message>
+        <source>The game keeps your settings in &lt;tt&gt;quilmo.dat&lt;/tt&gt; (written when the game ends) and the best times in &lt;tt&gt;hs.dat&lt;/tt&gt;, in the folder %1</source>
+        <translation>Het spel bewaart je instellingen in &lt;tt&gt;quilmo.dat&lt;/tt&gt; (geschreven als het spel eindigt) en de beste tijden in &lt;tt&gt;hs.dat&lt;/tt&gt;, in de map %1</translation>
+    </message>
+</context>
+<context>
+    <name>quilmo::MainWindow</name>
+    <message>
+        <source>Board of %1 rows and %2 columns</source>
+        <translation>Speelveld van %1 rijen en %2 kolommen</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The button that starts a timed game; it then shows the clock.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Oplossen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <extracomment>The solver&apos;s playback, paused by this item.</extracomment>
+        <translation>&amp;Pauzeren</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <extracomment>The solver&apos;s paused playback goes on.</extracomment>
+        <translation>&amp;Doorgaan</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to change the grid for which best time is stored?<byte value="xd"/>WARNING: Best time will be restored.</source>
+        <translation>Weet je zeker dat je het raster wilt wijzigen waarvoor de beste tijd is opgeslagen?<byte value="xd"/>WAARSCHUWING: de beste tijd wordt gewist.</translation>
+    </message>
+    <message>
+        <source>Best Time Settings</source>
+        <translation>Instellingen beste tijd</translation>
+    </message>
+    <message>
+        <source>How many tiles? (%1 to %2)</source>
+        <translation>Hoeveel stukjes? (%1 tot %2)</translation>
+    </message>
+    <message>
+        <source>Best Time</source>
+        <translation>Beste tijd</translation>
+    </message>
+    <message>
+        <source>What&apos;s your name?</source>
+        <translation>Hoe heet je?</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <extracomment>The name offered for the best-time table until the player types theirs.</extracomment>
+        <translation>Gast</translation>
+    </message>
+    <message>
+        <source>Any comments you&apos;d like to store?</source>
+        <translation>Wil je een opmerking opslaan?</translation>
+    </message>
+    <message numerus="yes">
+        <source> out of %n moves</source>
+        <extracomment>Follows the count of moves played so far: &quot;12 out of 40 moves&quot;.</extracomment>
+        <translation>
+            <numerusform> van %n zet</numerusform>
+            <numerusform> van %n zetten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>solved in %n moves</source>
+        <translation>
+            <numerusform>opgelost in %n zet</numerusform>
+            <numerusform>opgelost in %n zetten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Grid Settings</source>
+        <translation>Rasterinstellingen</translation>
+    </message>
+    <message>
+        <source>How many lines? (2 to %1)</source>
+        <translation>Hoeveel rijen? (2 tot %1)</translation>
+    </message>
+    <message>
+        <source>How many columns? (2 to %1)</source>
+        <translation>Hoeveel kolommen? (2 tot %1)</translation>
+    </message>
+    <message>
+        <source>Mix the board and start the clock; press again to pause</source>
+        <translation>Hussel het speelveld en start de klok; druk nogmaals om te pauzeren</translation>
+    </message>
+    <message>
+        <source>Speed:  max</source>
+        <extracomment>The speed bar&apos;s fast end, left of the bar; &quot;max&quot; is the top speed.</extracomment>
+        <translation>Tempo:  max</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>The left end is fastest, the right end slowest</source>
+        <translation>Links het snelst, rechts het langzaamst</translation>
+    </message>
+    <message>
+        <source>How fast a tile slides: fastest at the left, slowest at the right</source>
+        <translation>Hoe snel een stukje schuift: links het snelst, rechts het langzaamst</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <extracomment>The speed bar&apos;s slow end, right of the bar.</extracomment>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Best Time is stored</source>
+        <translation>Beste tijd is opgeslagen</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelveld</translation>
+    </message>
+    <message>
+        <source>Click a tile next to the gap, or use the arrow keys</source>
+        <translation>Klik op een stukje naast het lege vak of gebruik de pijltoetsen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nieuw</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Extra</translation>
+    </message>
+    <message>
+        <source>&amp;Mix again</source>
+        <translation>Opnieuw &amp;husselen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Image</source>
+        <translation>&amp;Afbeelding tonen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Best Time</source>
+        <translation>&amp;Beste tijd tonen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Source</source>
+        <translation>Br&amp;on</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers</source>
+        <translation>&amp;Nummers</translation>
+    </message>
+    <message>
+        <source>Image&apos;s &amp;File</source>
+        <translation>&amp;Afbeeldingsbestand</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Raster</translation>
+    </message>
+    <message>
+        <source>&amp;Best Time</source>
+        <translation>&amp;Beste tijd</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>How to &amp;Play</source>
+        <translation>&amp;Speluitleg</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>quilmo::PictureDialog</name>
+    <message>
+        <source>JPEG Image File (*.jpg; *.jpeg); Bitmaps (*.bmp)</source>
+        <extracomment>The file dialog&apos;s one file type; keep the patterns in parentheses as they are.</extracomment>
+        <translation>JPEG-afbeeldingsbestand (*.jpg; *.jpeg); Bitmaps (*.bmp)</translation>
+    </message>
+    <message>
+        <source>No preview</source>
+        <translation>Geen voorbeeld</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <extracomment>A picture&apos;s width by its height, in pixels.</extracomment>
+        <translation>%1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>quilmo::PictureWindow</name>
+    <message>
+        <source>The whole picture</source>
+        <translation>De hele afbeelding</translation>
+    </message>
+</context>
+<context>
+    <name>quilmo::SingleGame</name>
+    <message>
+        <source>quilmo is already running on the settings and best times in %1, but it cannot be reached to come to the front. Switch to that game, or end it and start quilmo again.</source>
+        <translation>quilmo draait al met de instellingen en beste tijden in %1, maar kan niet naar de voorgrond worden gehaald. Ga naar dat spel, of sluit het af en start quilmo opnieuw.</translation>
+    </message>
+</context>
+</TS>
