@@ -109,7 +109,7 @@ TEST_F(MenuKeys, EveryCaptionHasItsOwnLetter) {
     for (QAction* a : menu(f, object_name::kToolsMenu)->actions())
         if (a != action(f, object_name::kSolve))
             tools.insert(QKeySequence::mnemonic(a->text())[0].key());
-    for (const QString& caption : {caption::kPause, caption::kContinue})
+    for (const QString& caption : {caption::pause(), caption::resume()})
         EXPECT_EQ(tools.count(QKeySequence::mnemonic(caption)[0].key()), 0u)
             << caption.toStdString();
 
