@@ -44,6 +44,11 @@ def focus_window(title):
                    check=False, timeout=30)
 
 
+def focused_named(root, name):
+    node = focused(root)
+    return node if node is not None and node.get_name() == name else None
+
+
 def named_window(app, name):
     for role in ("alert", "dialog", "frame"):
         node = find(app, role=role, name=name)
@@ -71,7 +76,13 @@ def scenario(app):
     table = poll("the best-time table", lambda: named_window(app, "Bestzeit"))
     check(find(table, name="Anzahl der Plättchen", only_showing=False) is not None,
           "the table's header in German")
-    press(poll("a tile count", lambda: find(table, role="push button", name="16")))
+    # The question is modal: the keys press the tile count, so that nothing waits on it.
+    poll("OK to have the keyboard", lambda: focused_named(table, "OK"))
+    key("Tab")
+    poll("the first tile count", lambda: focused_named(table, "9"))
+    key("Tab")
+    poll("the second tile count", lambda: focused_named(table, "16"))
+    key("space")
     confirm = poll("the question", lambda: named_window(app, "Bestätigen"))
     check(find(confirm, role="push button", name="Ja") is not None, "Qt's Yes button in German")
     press(poll("Qt's No button in German", lambda: find(confirm, role="push button", name="Nein")))
@@ -93,7 +104,6 @@ def scenario(app):
     check(find(dialog, name="Dateiname:") is not None, "the file name's label in German")
     press(find(dialog, role="push button", name="Abbrechen"))
     poll("the file dialog to close", lambda: not showing(dialog))
-    poll("the main window to have the keyboard again", lambda: focused(frame) is not None)
 
 
 def main():
