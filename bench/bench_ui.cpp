@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The board in a real window: slide frames, a whole slide, and solver playback. Run it on an X
 // display of at least 1600 x 1200 (tests/e2e/with-xvfb.sh does that).
+#include "app/about_box.h"
+#include "app/best_times_dialog.h"
 #include "app/board_widget.h"
 #include "app/dialogs.h"
 #include "app/image_view.h"
 #include "app/main_window.h"
+#include "app/translations.h"
 #include "numbers_settings.h"
 #include "picture/pictures.h"
 #include "solver/solver.h"
@@ -395,6 +398,26 @@ void BM_PlaybackCpuShareSpeed33(benchmark::State& state) {
     state.counters["gaps_under_0_9ms"] = static_cast<double>(shortGaps);
 }
 BENCHMARK(BM_PlaybackCpuShareSpeed33)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// Start-up in a language: the translations loaded (none for English), the main window, About and
+// the best-time table made and shown, as the program starts. Arg 0 English, 1 German, 2 Japanese;
+// a translation should cost under 5 % more than English.
+void BM_StartupInLanguage(benchmark::State& state) {
+    static const char* const kLocales[] = {"C", "de_DE", "ja_JP"};
+    const QLocale locale(QString::fromLatin1(kLocales[state.range(0)]));
+    for (auto _ : state) {
+        const Translations translations(locale);
+        Window window(numbersSettings(4, 4, 10));
+        AboutBox about(window.form.get());
+        BestTimesDialog table(window.form.get());
+        window.form->setAboutBox(&about);
+        window.form->setBestTimesDialog(&table);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.form->windowTitle());
+    }
+    state.SetLabel(Translations(locale).language().toStdString());
+}
+BENCHMARK(BM_StartupInLanguage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace quilmo::bench
 
