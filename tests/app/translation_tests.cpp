@@ -5,8 +5,10 @@
 #include "app/about_box.h"
 #include "app/best_times_dialog.h"
 #include "app/board_accessible.h"
+#include "app/captions.h"
 #include "app/help_window.h"
 #include "app/locale_time.h"
+#include "app/object_names.h"
 #include "app/picture_dialog.h"
 #include "app/picture_window.h"
 #include "app/translations.h"
@@ -306,6 +308,39 @@ TEST_P(ShippedTranslation, EveryTextFitsItsWidget) {
                     << language.toStdString() << ": " << a.toStdString() << " overlaps "
                     << b.toStdString() << " more than in English";
             }
+}
+
+// Alt and a letter open one menu item: within the menu bar and within each menu, the letters of
+// a translation differ, the Solve item's three captions counted each.
+TEST_P(ShippedTranslation, MenuLettersDifferWithinEachMenu) {
+    installQm(Translations::folder() + QStringLiteral("/quilmo_") +
+              QString::fromLatin1(GetParam()) + QStringLiteral(".qm"));
+    MainWindow& f = startAll();
+    const auto letterOf = [](const QString& text) {
+        static const QRegularExpression mnemonic(QStringLiteral("&([^&\\s])"));
+        const QRegularExpressionMatch match = mnemonic.match(text);
+        return match.hasMatch() ? match.captured(1).toLower() : QString();
+    };
+    std::vector<QWidget*> menus{f.menuBar()};
+    for (QMenu* menu : f.menuBar()->findChildren<QMenu*>()) menus.push_back(menu);
+    for (QWidget* menu : menus) {
+        std::map<QString, QString> taken;
+        for (QAction* action : menu->actions()) {
+            QStringList captions{action->text()};
+            if (action == f.menuBar()->findChild<QAction*>(QString::fromLatin1(object_name::kSolve)))
+                captions = {caption::solve(), caption::pause(), caption::resume()};
+            for (const QString& caption : captions) {
+                const QString letter = letterOf(caption);
+                EXPECT_FALSE(letter.isEmpty()) << GetParam() << ": no letter in " << caption.toStdString();
+                if (letter.isEmpty()) continue;
+                const bool sameItem = taken.count(letter) && captions.contains(taken[letter]);
+                EXPECT_TRUE(!taken.count(letter) || sameItem)
+                    << GetParam() << ": " << caption.toStdString() << " and "
+                    << taken[letter].toStdString() << " share the letter " << letter.toStdString();
+                taken.emplace(letter, caption);
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedTranslation,
