@@ -177,14 +177,13 @@ std::string_view BoardSpeech::readClock(const Controls& controls) {
     }
     const std::string& minutesText = m_phrases.minutes[static_cast<std::size_t>(minutes)];
     const std::string& secondsText = m_phrases.seconds[static_cast<std::size_t>(seconds)];
-    const std::string& pattern = controls.clockRunning ? m_phrases.clockRunning
-                                                       : m_phrases.clockStopped;
+    const std::string& pattern =
+        controls.clockRunning ? m_phrases.clockRunning : m_phrases.clockStopped;
     substitute(m_text, pattern, 1, [&](std::string& out, std::size_t) {
         if (minutes > 0 && seconds > 0)
-            substitute(out, m_phrases.minutesAndSeconds, 2,
-                       [&](std::string& into, std::size_t i) {
-                           into += i == 0 ? minutesText : secondsText;
-                       });
+            substitute(out, m_phrases.minutesAndSeconds, 2, [&](std::string& into, std::size_t i) {
+                into += i == 0 ? minutesText : secondsText;
+            });
         else
             out += minutes > 0 ? minutesText : secondsText;
     });

@@ -54,11 +54,10 @@ struct SpeechPhrases {
 
     // Every pattern above, for a window that translates them one by one.
     template <typename F> void forEachPattern(F&& f) {
-        for (std::string* pattern :
-             {&cell, &cellInPlace, &gapCell, &gapInList, &listSeparator, &row, &rowSeparator,
-              &column, &edgeLeft, &edgeRight, &edgeTop, &edgeBottom, &noTimedGame,
-              &minutesAndSeconds, &clockRunning, &clockStopped, &gapCannotSlide, &notNextToGap,
-              &noSuchTile})
+        for (std::string* pattern : {&cell, &cellInPlace, &gapCell, &gapInList, &listSeparator,
+                                     &row, &rowSeparator, &column, &edgeLeft, &edgeRight, &edgeTop,
+                                     &edgeBottom, &noTimedGame, &minutesAndSeconds, &clockRunning,
+                                     &clockStopped, &gapCannotSlide, &notNextToGap, &noSuchTile})
             f(*pattern);
     }
 

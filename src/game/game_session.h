@@ -2,9 +2,9 @@
 #pragma once
 
 #include "board/board.h"
-#include "runtime/message.h"
 #include "game/controls.h"
 #include "game/effects.h"
+#include "runtime/message.h"
 #include "scores/best_times.h"
 #include "scores/game_clock.h"
 #include "scores/time_format.h"

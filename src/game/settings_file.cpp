@@ -49,8 +49,8 @@ Message pictureNameRefusalMessage(PictureNameFault fault) {
     case PictureNameFault::None:
         break;
     case PictureNameFault::Empty:
-        return {kPictureName,
-                QUILMO_TRANSLATE_NOOP("PictureName", "quilmo cannot open a picture without a name.")};
+        return {kPictureName, QUILMO_TRANSLATE_NOOP(
+                                  "PictureName", "quilmo cannot open a picture without a name.")};
     case PictureNameFault::NoFileName:
         return {kPictureName,
                 QUILMO_TRANSLATE_NOOP("PictureName", "quilmo cannot open this picture, because its "

@@ -35,19 +35,21 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 [[noreturn]] void throwCannotOpen(const std::string& path) {
     //: %1 is the picture's path.
-    throw QuilmoError({message_context::kError, QUILMO_TRANSLATE_NOOP("Error", "Cannot open file %1"),
-                       {shownValue(path)}});
+    throw QuilmoError(Message{message_context::kError,
+                              QUILMO_TRANSLATE_NOOP("Error", "Cannot open file %1"),
+                              {shownValue(path)}});
 }
 
 [[noreturn]] void throwJpegError(int code) {
     //: %1 is the JPEG library's message number.
-    throw QuilmoError({message_context::kError, QUILMO_TRANSLATE_NOOP("Error", "JPEG error #%1"),
-                       {std::to_string(code)}});
+    throw QuilmoError(Message{message_context::kError,
+                              QUILMO_TRANSLATE_NOOP("Error", "JPEG error #%1"),
+                              {std::to_string(code)}});
 }
 
 [[noreturn]] void throwBitmapNotValid() {
-    throw QuilmoError(
-        {message_context::kError, QUILMO_TRANSLATE_NOOP("Error", "Bitmap image is not valid")});
+    throw QuilmoError(Message{message_context::kError,
+                              QUILMO_TRANSLATE_NOOP("Error", "Bitmap image is not valid")});
 }
 
 // Paths are bytes in the local 8-bit encoding, as the settings file holds them, so the file is

@@ -26,8 +26,8 @@ Message ioErrorMessage(int errnoValue) {
         return {kError, QUILMO_TRANSLATE_NOOP("Error", "Disk full")};
     default:
         //: %1 is the system's error number.
-        return {kError, QUILMO_TRANSLATE_NOOP("Error", "I/O error %1"),
-                {std::to_string(errnoValue)}};
+        return {
+            kError, QUILMO_TRANSLATE_NOOP("Error", "I/O error %1"), {std::to_string(errnoValue)}};
     }
 }
 
@@ -75,7 +75,8 @@ std::string shownMessage(std::string_view message) {
 
 Message invalidIntegerMessage(std::string_view line) {
     //: %1 is a line of a file, as it stands there.
-    return {kError, QUILMO_TRANSLATE_NOOP("Error", "'%1' is not a valid integer value"),
+    return {kError,
+            QUILMO_TRANSLATE_NOOP("Error", "'%1' is not a valid integer value"),
             {shownValue(line)}};
 }
 

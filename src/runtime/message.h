@@ -9,8 +9,9 @@
 
 // Marks an English pattern for the translators without translating it here: the Qt-free code
 // keeps the pattern, and the window looks it up in its context when it shows it. lupdate reads
-// these as QT_TRANSLATE_NOOP (run it with
-// -tr-function-alias QT_TRANSLATE_NOOP+=QUILMO_TRANSLATE_NOOP,QT_TRANSLATE_N_NOOP+=QUILMO_TRANSLATE_N_NOOP).
+// these as QT_TRANSLATE_NOOP and QT_TRANSLATE_N_NOOP when given, in one argument,
+//   -tr-function-alias QT_TRANSLATE_NOOP+=QUILMO_TRANSLATE_NOOP,
+//                      QT_TRANSLATE_N_NOOP+=QUILMO_TRANSLATE_N_NOOP
 #define QUILMO_TRANSLATE_NOOP(context, text) text
 // The same for a text whose translation depends on a count ("%n minute(s)").
 #define QUILMO_TRANSLATE_N_NOOP(context, text) text
@@ -59,7 +60,8 @@ inline Message::Message(const char* context, const char* pattern, std::vector<Va
 // a value that holds "%1" is never replaced in its turn. A placeholder without a value, and any
 // other "%", stay as they are, as QString::arg leaves them.
 template <typename ValueText>
-void substitute(std::string& out, std::string_view pattern, std::size_t count, ValueText&& valueText) {
+void substitute(std::string& out, std::string_view pattern, std::size_t count,
+                ValueText&& valueText) {
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         if (c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {

@@ -99,16 +99,18 @@ bool folderRefusesNewFiles(int error) {
                                              int error) {
     if (oldTail > 0)
         //: %1 is the file's path, %2 a number of bytes, %3 why they could not be cut off.
-        throw QuilmoError({message_context::kError,
-                           QUILMO_TRANSLATE_NOOP("Error", "%1 holds the new content, followed by %2 "
-                                                          "bytes of the old that could not be cut "
-                                                          "off: %3"),
-                           {path, std::to_string(oldTail), ioErrorMessage(error)}});
+        throw QuilmoError(
+            Message{message_context::kError,
+                    QUILMO_TRANSLATE_NOOP("Error", "%1 holds the new content, followed by %2 "
+                                                   "bytes of the old that could not be cut "
+                                                   "off: %3"),
+                    {path, std::to_string(oldTail), ioErrorMessage(error)}});
     //: %1 is the file's path, %2 why the disk did not confirm the write.
-    throw QuilmoError({message_context::kError,
-                       QUILMO_TRANSLATE_NOOP("Error", "%1 holds the new content in full, but the "
-                                                      "disk did not confirm it: %2"),
-                       {path, ioErrorMessage(error)}});
+    throw QuilmoError(
+        Message{message_context::kError,
+                QUILMO_TRANSLATE_NOOP("Error", "%1 holds the new content in full, but the "
+                                               "disk did not confirm it: %2"),
+                {path, ioErrorMessage(error)}});
 }
 
 // Writes `bytes` over the open regular file from its start and cuts it to their length. The room
@@ -132,8 +134,8 @@ void rewriteInPlace(FileDescriptor& file, std::string_view bytes, const std::str
     // From here on the new content is in the file, whatever fails.
     if (::ftruncate(file.get(), newSize) != 0) {
         const int error = errno;
-        throwWrittenButUnconfirmed(path, static_cast<std::size_t>(std::max<off_t>(oldSize - newSize, 0)),
-                                   error);
+        throwWrittenButUnconfirmed(
+            path, static_cast<std::size_t>(std::max<off_t>(oldSize - newSize, 0)), error);
     }
     if (::fsync(file.get()) != 0) throwWrittenButUnconfirmed(path, 0, errno);
     if (const int error = file.closeChecked()) throwWrittenButUnconfirmed(path, 0, error);

@@ -365,7 +365,8 @@ bool parseTime(std::string_view text, const LongTimeFormat& format, double& out)
 
 Message invalidTimeMessage(std::string_view line) {
     //: %1 is a line of the best-time file, as it stands there.
-    return {message_context::kError, QUILMO_TRANSLATE_NOOP("Error", "'%1' is not a valid time"),
+    return {message_context::kError,
+            QUILMO_TRANSLATE_NOOP("Error", "'%1' is not a valid time"),
             {shownValue(line)}};
 }
 
