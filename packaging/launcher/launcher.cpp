@@ -9,6 +9,7 @@
 #include "game/settings_file.h"
 #include "runtime/command_line.h"
 #include "runtime/file_path.h"
+#include "runtime/message.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -32,11 +33,19 @@ namespace {
 // layout, and the build tree mirrors that layout.
 constexpr std::string_view kGameFromLauncher = QUILMO_GAME_FROM_LAUNCHER;
 
-// A reason not to start the game, as one sentence for the player.
+// A reason not to start the game, as one sentence for the player: what() in English for stderr,
+// text() for the game's error box, which shows it in the player's language.
 class Refusal : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Refusal(quilmo::Message text)
+        : std::runtime_error(quilmo::english(text)), m_text(std::move(text)) {}
+    const quilmo::Message& text() const { return m_text; }
+
+private:
+    quilmo::Message m_text;
 };
+
+using quilmo::message_context::kLauncher;
 
 std::string reasonOf(int error) {
     return std::strerror(error);
@@ -57,7 +66,10 @@ std::string homeFolder() {
     if (isAbsolute(home)) return home;
     if (const passwd* entry = ::getpwuid(::getuid()); entry && isAbsolute(entry->pw_dir))
         return entry->pw_dir;
-    throw Refusal("quilmo cannot tell where your home folder is, because HOME is not set.");
+    throw Refusal(
+        {kLauncher, QUILMO_TRANSLATE_NOOP("Launcher", "quilmo cannot tell where your home "
+                                                      "folder is, because HOME is not "
+                                                      "set.")});
 }
 
 // The folder of the player's files. A relative XDG_DATA_HOME is ignored, as the XDG base directory
@@ -76,20 +88,36 @@ void makeDataFolder(const std::string& folder) {
         const std::string part = folder.substr(0, slash);
         if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
             const int error = errno;
-            throw Refusal("quilmo cannot make the folder " + folder +
-                          " for its settings and best times: " + reasonOf(error) + ".");
+            //: %1 is the folder, %2 the system's reason.
+            throw Refusal({kLauncher,
+                           QUILMO_TRANSLATE_NOOP("Launcher", "quilmo cannot make the folder %1 for "
+                                                             "its settings and best times: %2."),
+                           {folder, reasonOf(error)}});
         }
         if (slash == std::string::npos) break;
     }
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-        throw Refusal("quilmo cannot keep its settings and best times in " + folder +
-                      ", because it is not a folder.");
+        throw Refusal({kLauncher,
+                       QUILMO_TRANSLATE_NOOP("Launcher", "quilmo cannot keep its settings and best "
+                                                         "times in %1, because it is not a "
+                                                         "folder."),
+                       {folder}});
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
         const int error = errno;
-        throw Refusal("quilmo cannot keep its settings and best times in " + folder + ": " +
-                      reasonOf(error) + ".");
+        //: %1 is the folder, %2 the system's reason.
+        throw Refusal({kLauncher,
+                       QUILMO_TRANSLATE_NOOP("Launcher", "quilmo cannot keep its settings and best "
+                                                         "times in %1: %2."),
+                       {folder, reasonOf(error)}});
     }
+}
+
+Refusal cannotWrite(const std::string& path, int error) {
+    //: %1 is the file, %2 the system's reason.
+    return Refusal({kLauncher,
+                    QUILMO_TRANSLATE_NOOP("Launcher", "quilmo cannot write %1: %2."),
+                    {path, reasonOf(error)}});
 }
 
 // Writes the file only when nothing stands under its name yet; a player's own file is never
@@ -102,7 +130,7 @@ void writeIfMissing(const std::string& path, std::string_view bytes) {
         ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         const int error = errno;
-        throw Refusal("quilmo cannot write " + path + ": " + reasonOf(error) + ".");
+        throw cannotWrite(path, error);
     }
     int error = 0;
     while (!bytes.empty() && error == 0) {
@@ -117,7 +145,7 @@ void writeIfMissing(const std::string& path, std::string_view bytes) {
     if (error == 0 && ::link(scratch.c_str(), path.c_str()) != 0 && errno != EEXIST) error = errno;
     ::unlink(scratch.c_str());
     // A half-written file would greet the player with an error box at every start.
-    if (error != 0) throw Refusal("quilmo cannot write " + path + ": " + reasonOf(error) + ".");
+    if (error != 0) throw cannotWrite(path, error);
 }
 
 // The picture as the game will be given it: its full path, the bytes as they are, checked as the
@@ -126,25 +154,34 @@ void writeIfMissing(const std::string& path, std::string_view bytes) {
 std::string checkedPicture(const std::string& name) {
     if (const quilmo::PictureNameFault fault = quilmo::pictureNameFault(name);
         fault != quilmo::PictureNameFault::None)
-        throw Refusal(quilmo::pictureNameRefusal(fault));
+        throw Refusal(quilmo::pictureNameRefusalMessage(fault));
     std::error_code error;
     const std::string path = quilmo::absolutePath(name, error);
     if (error)
-        throw Refusal("quilmo cannot tell which folder it was started in: " + error.message() +
-                      ".");
+        //: %1 is the system's reason.
+        throw Refusal({kLauncher,
+                       QUILMO_TRANSLATE_NOOP("Launcher", "quilmo cannot tell which folder it was "
+                                                         "started in: %1."),
+                       {error.message()}});
     if (const quilmo::PictureNameFault fault = quilmo::pictureNameFault(path);
         fault != quilmo::PictureNameFault::None)
-        throw Refusal(quilmo::pictureNameRefusal(fault));
+        throw Refusal(quilmo::pictureNameRefusalMessage(fault));
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;
-        throw Refusal("quilmo cannot open the picture " + path + ": " + reasonOf(error) + ".");
+        //: %1 is the picture's path, %2 the system's reason.
+        throw Refusal({kLauncher,
+                       QUILMO_TRANSLATE_NOOP("Launcher", "quilmo cannot open the picture %1: %2."),
+                       {path, reasonOf(error)}});
     }
     struct stat info {};
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     ::close(fd);
     if (!regular)
-        throw Refusal("quilmo cannot open the picture " + path + ", because it is not a file.");
+        throw Refusal({kLauncher,
+                       QUILMO_TRANSLATE_NOOP("Launcher", "quilmo cannot open the picture %1, "
+                                                         "because it is not a file."),
+                       {path}});
     return path;
 }
 
@@ -152,7 +189,9 @@ std::string gamePath() {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error)
-        throw Refusal("quilmo cannot find the game, because it cannot tell where it lies itself.");
+        throw Refusal(
+            {kLauncher, QUILMO_TRANSLATE_NOOP("Launcher", "quilmo cannot find the game, because it "
+                                                          "cannot tell where it lies itself.")});
     // The kernel names this command by its real path, free of links, so stepping up with ".."
     // from its folder is plain text work.
     return (self.parent_path() / kGameFromLauncher).lexically_normal().string();
@@ -166,8 +205,9 @@ bool desktopThere() {
 // The refusal in the game's own error box, titled "quilmo" like every other message of the game,
 // for a player who started the command from the desktop and sees no terminal. The game binary
 // shows the one message and ends; whether it could is not this command's concern, which has said
-// it on stderr already.
-void showInErrorBox(const std::string& text) {
+// it on stderr already. The English text is the option's argument; its pattern and values go
+// along in the environment, so that the game can show it in the player's language.
+void showInErrorBox(const Refusal& refusal) {
     if (!desktopThere()) return;
     std::string game;
     try {
@@ -188,7 +228,9 @@ void showInErrorBox(const std::string& text) {
             ::dup2(null, STDOUT_FILENO);
             ::dup2(null, STDERR_FILENO);
         }
+        quilmo::putMessageInEnvironment(refusal.text());
         const std::string option(quilmo::kShowErrorOption);
+        const std::string text = refusal.what();
         char* const args[] = {const_cast<char*>(game.c_str()), const_cast<char*>(option.c_str()),
                               const_cast<char*>(text.c_str()), nullptr};
         ::execv(game.c_str(), args);
@@ -227,8 +269,11 @@ int main(int argc, char* argv[]) {
     }
     try {
         if (line.action == Action::TooManyFiles)
-            throw Refusal("quilmo takes at most one picture file, and was given " + line.text +
-                          ".");
+            //: %1 is how many pictures were named.
+            throw Refusal({kLauncher,
+                           QUILMO_TRANSLATE_NOOP("Launcher", "quilmo takes at most one picture "
+                                                             "file, and was given %1."),
+                           {line.text}});
         // The picture is checked before anything is written, so a refused one changes nothing.
         const std::string picture =
             line.pictureGiven ? checkedPicture(line.picture) : std::string();
@@ -243,8 +288,11 @@ int main(int argc, char* argv[]) {
 
         if (::chdir(folder.c_str()) != 0) {
             const int error = errno;
-            throw Refusal("quilmo cannot enter the folder " + folder + ": " + reasonOf(error) +
-                          ".");
+            //: %1 is the folder, %2 the system's reason.
+            throw Refusal({kLauncher,
+                           QUILMO_TRANSLATE_NOOP("Launcher", "quilmo cannot enter the folder %1: "
+                                                             "%2."),
+                           {folder, reasonOf(error)}});
         }
         // The game opens the picture once it is up, or hands it to the game already running.
         const std::string endOfOptions = "--";
@@ -254,10 +302,13 @@ int main(int argc, char* argv[]) {
         char* const plainArgs[] = {const_cast<char*>(game.c_str()), nullptr};
         ::execv(game.c_str(), picture.empty() ? plainArgs : withArgs);
         const int error = errno;
-        throw Refusal("quilmo cannot start the game " + game + ": " + reasonOf(error) + ".");
+        //: %1 is the game's path, %2 the system's reason.
+        throw Refusal({kLauncher,
+                       QUILMO_TRANSLATE_NOOP("Launcher", "quilmo cannot start the game %1: %2."),
+                       {game, reasonOf(error)}});
     } catch (const Refusal& refusal) {
         std::fprintf(stderr, "%s\n", refusal.what());
-        showInErrorBox(refusal.what());
+        showInErrorBox(refusal);
         return 1;
     }
 }

@@ -2,6 +2,7 @@
 #include "app/board_widget.h"
 
 #include "app/board_accessible.h"
+#include "app/message_text.h"
 #include "app/object_names.h"
 
 #include <QAccessible>
@@ -78,6 +79,7 @@ BoardWidget::BoardWidget(QWidget* parent) : ImageView(parent) {
     setFocusPolicy(Qt::StrongFocus);
     m_cursorOutline = new CursorOutline(this);
     m_typingClock.start();
+    m_speech.setPhrases(translatedSpeechPhrases());
     if (parent) {
         m_focusFrame = new FocusFrame(parent);
         m_focusFrame->lower();

@@ -4,6 +4,7 @@
 
 #include "app/best_times_dialog.h"
 #include "app/main_window.h"
+#include "app/message_text.h"
 
 #include "runtime/error.h"
 #include "scores/finish_game.h"
@@ -39,8 +40,8 @@ void MainWindow::onClockTick() {
 void MainWindow::saveBestTimes() {
     // The copy of a damaged file is there so that nothing is lost; it never stops the save. Where
     // it cannot be made the player hears why, once, and the file is saved all the same.
-    if (const std::optional<std::string> failure = m_session.keepDamagedBestTimes())
-        m_dialogs.showError(this, QString::fromLocal8Bit(errorBoxText(*failure)));
+    if (const std::optional<Message> failure = m_session.keepDamagedBestTimesMessage())
+        m_dialogs.showError(this, errorBoxMessageText(*failure));
     m_session.writeBestTimes();
 }
 

@@ -5,6 +5,7 @@
 #include "app/board_widget.h"
 #include "app/captions.h"
 #include "app/main_window.h"
+#include "app/message_text.h"
 #include "app/picture_window.h"
 
 #include "runtime/error.h"
@@ -82,7 +83,7 @@ void MainWindow::carryOut(Effects effects) {
             showPictureWindow();
             break;
         case Step::FinishMessage:
-            m_dialogs.information(this, QString::fromLocal8Bit(effects.finishMessage));
+            m_dialogs.information(this, messageText(effects.finishMessage));
             break;
         case Step::AskBestTimeRecord:
             askForBestTimeRecord();

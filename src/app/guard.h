@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/dialogs.h"
+#include "app/message_text.h"
 #include "runtime/error.h"
 
 #include <exception>
@@ -17,7 +18,7 @@ template <typename Handler> bool guarded(Dialogs& dialogs, QWidget* parent, Hand
         std::forward<Handler>(handler)();
         return true;
     } catch (const QuilmoError& error) {
-        dialogs.showError(parent, QString::fromLocal8Bit(errorBoxText(error.message())));
+        dialogs.showError(parent, errorBoxMessageText(error.text()));
     } catch (const std::exception& error) {
         dialogs.showError(parent, QString::fromLocal8Bit(errorBoxText(error.what())));
     } catch (...) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dialogs.h"
 #include "app/main_window.h"
+#include "app/message_text.h"
 #include "app/picture_window.h"
 #include "app/secondary_windows.h"
 #include "app/single_game.h"
@@ -42,13 +43,13 @@ std::string fullPathOf(const std::string& name) {
 
 // Why the picture named on the command line is refused before anything starts, as the quilmo
 // command refuses it; nothing when it is not.
-std::optional<std::string> pictureRefusal(const quilmo::CommandLine& line) {
+std::optional<quilmo::Message> pictureRefusal(const quilmo::CommandLine& line) {
     if (!line.pictureGiven) return std::nullopt;
     quilmo::PictureNameFault fault = quilmo::pictureNameFault(line.picture);
     if (fault == quilmo::PictureNameFault::None)
         fault = quilmo::pictureNameFault(fullPathOf(line.picture));
     if (fault == quilmo::PictureNameFault::None) return std::nullopt;
-    return quilmo::pictureNameRefusal(fault);
+    return quilmo::pictureNameRefusalMessage(fault);
 }
 
 // Answers the options that need no window. Returns the exit status, or -1 to go on.
@@ -56,13 +57,15 @@ int answerWithoutWindow(const quilmo::CommandLine& line) {
     using Action = quilmo::CommandLine::Action;
     switch (line.action) {
     case Action::Help:
-        std::fputs(quilmo::usageText().c_str(), stdout);
+        std::fputs(quilmo::messageText(quilmo::usageMessage()).toLocal8Bit().constData(), stdout);
         return 0;
     case Action::Version:
         std::printf("%s\n", quilmo::versionText().c_str());
         return 0;
     case Action::UnknownOption:
-        std::fputs(quilmo::unknownOptionText(line.text).c_str(), stderr);
+        std::fputs(
+            quilmo::messageText(quilmo::unknownOptionMessage(line.text)).toLocal8Bit().constData(),
+            stderr);
         return 2;
     case Action::MissingText:
         std::fprintf(stderr, "quilmo: %s needs the text to show\n",
@@ -101,13 +104,22 @@ int main(int argc, char* argv[]) {
 
     quilmo::QtDialogs dialogs;
     if (line.action == quilmo::CommandLine::Action::ShowError) {
-        // The launcher's refusal, seen from the desktop too.
-        dialogs.showError(nullptr, QString::fromLocal8Bit(quilmo::shownMessage(line.text)));
+        // The launcher's refusal, seen from the desktop too; in the player's language when the
+        // launcher sent its pattern along, cut as any message from elsewhere is.
+        QString text = QString::fromLocal8Bit(quilmo::shownMessage(line.text));
+        if (const std::optional<quilmo::Message> message =
+                quilmo::messageFromEnvironment(line.text)) {
+            const QString translated = quilmo::messageText(*message);
+            if (translated != QString::fromLocal8Bit(line.text))
+                text = QString::fromUtf8(quilmo::shownMessage(translated.toUtf8().toStdString()));
+        }
+        dialogs.showError(nullptr, text);
         return 1;
     }
-    if (const std::optional<std::string> refusal = pictureRefusal(line)) {
-        std::fprintf(stderr, "%s\n", refusal->c_str());
-        dialogs.showError(nullptr, QString::fromLocal8Bit(*refusal));
+    if (const std::optional<quilmo::Message> refusal = pictureRefusal(line)) {
+        // stderr says it in English, as the quilmo command does.
+        std::fprintf(stderr, "%s\n", quilmo::english(*refusal).c_str());
+        dialogs.showError(nullptr, quilmo::messageText(*refusal));
         return 1;
     }
 

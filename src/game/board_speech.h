@@ -4,13 +4,71 @@
 #include "board/board.h"
 #include "board/board_point.h"
 #include "game/controls.h"
+#include "runtime/message.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace quilmo {
+
+// The words BoardSpeech builds its texts from, in English unless the window gives it the player's
+// language. Each is a pattern with %1, %2, ... for what it names, so a language can put them in
+// its own order.
+struct SpeechPhrases {
+    SpeechPhrases();
+
+    // A cell: the tile, its row and its column.
+    std::string cell = QUILMO_TRANSLATE_NOOP("Speech", "%1, row %2, column %3");
+    std::string cellInPlace = QUILMO_TRANSLATE_NOOP("Speech", "%1, in place, row %2, column %3");
+    std::string gapCell = QUILMO_TRANSLATE_NOOP("Speech", "Gap, row %1, column %2");
+    //: The empty cell, as a row or a column is read out.
+    std::string gapInList = QUILMO_TRANSLATE_NOOP("Speech", "gap");
+    //: Between two cells of a row or a column read out.
+    std::string listSeparator = QUILMO_TRANSLATE_NOOP("Speech", ", ");
+    //: %1 is the row's number, %2 its cells.
+    std::string row = QUILMO_TRANSLATE_NOOP("Speech", "Row %1: %2.");
+    //: Between two rows of the board read out.
+    std::string rowSeparator = QUILMO_TRANSLATE_NOOP("Speech", " ");
+    //: %1 is the column's number, %2 its cells.
+    std::string column = QUILMO_TRANSLATE_NOOP("Speech", "Column %1: %2.");
+    // The cursor at an edge of the board; %1 is the cell it stays on.
+    std::string edgeLeft = QUILMO_TRANSLATE_NOOP("Speech", "Edge at the left. %1");
+    std::string edgeRight = QUILMO_TRANSLATE_NOOP("Speech", "Edge at the right. %1");
+    std::string edgeTop = QUILMO_TRANSLATE_NOOP("Speech", "Edge at the top. %1");
+    std::string edgeBottom = QUILMO_TRANSLATE_NOOP("Speech", "Edge at the bottom. %1");
+    std::string noTimedGame = QUILMO_TRANSLATE_NOOP("Speech", "No timed game is running.");
+    //: %1 is the minutes ("12 minutes"), %2 the seconds ("1 second").
+    std::string minutesAndSeconds = QUILMO_TRANSLATE_NOOP("Speech", "%1 %2");
+    //: %1 is the time on the clock, which runs.
+    std::string clockRunning = QUILMO_TRANSLATE_NOOP("Speech", "%1.");
+    //: %1 is the time on the clock, which stands still.
+    std::string clockStopped = QUILMO_TRANSLATE_NOOP("Speech", "%1, stopped.");
+    std::string gapCannotSlide = QUILMO_TRANSLATE_NOOP("Speech", "The gap itself cannot slide.");
+    //: %1 is the tile's number.
+    std::string notNextToGap = QUILMO_TRANSLATE_NOOP("Speech", "%1 is not next to the gap.");
+    //: %1 is the number typed.
+    std::string noSuchTile = QUILMO_TRANSLATE_NOOP("Speech", "There is no tile %1.");
+
+    // Every pattern above, for a window that translates them one by one.
+    template <typename F> void forEachPattern(F&& f) {
+        for (std::string* pattern : {&cell, &cellInPlace, &gapCell, &gapInList, &listSeparator,
+                                     &row, &rowSeparator, &column, &edgeLeft, &edgeRight, &edgeTop,
+                                     &edgeBottom, &noTimedGame, &minutesAndSeconds, &clockRunning,
+                                     &clockStopped, &gapCannotSlide, &notNextToGap, &noSuchTile})
+            f(*pattern);
+    }
+
+    // The minutes and the seconds of the clock, by count ("1 minute", "12 minutes"): a table
+    // rather than a pattern, since a language's plural forms follow the number. The English
+    // ones are built here; a window fills them from these two texts translated with a count.
+    static constexpr const char* kMinutesText = QUILMO_TRANSLATE_N_NOOP("Speech", "%n minute(s)");
+    static constexpr const char* kSecondsText = QUILMO_TRANSLATE_N_NOOP("Speech", "%n second(s)");
+    std::array<std::string, 100> minutes;
+    std::array<std::string, 60> seconds;
+};
 
 // What a player who cannot see the board hears of it beyond the moves: a reading cursor that walks
 // the cells without moving a tile, the whole board or a column read out, the clock, and a tile
@@ -25,6 +83,9 @@ public:
     static constexpr int64_t kTypingPauseMs = 2000;
 
     BoardSpeech();
+
+    // The words from now on; English until this is called.
+    void setPhrases(const SpeechPhrases& phrases);
 
     // The reading cursor's cell, and whether the player has walked it since the last move, so the
     // window outlines it. It starts on the gap, not outlined.
@@ -71,6 +132,12 @@ private:
     void appendCell(const Board& board, Cell cell);
     void appendNumber(int64_t value);
     void appendTile(int32_t value);
+    // The tiles of a row (`row` > 0) or of a column, between the list separators.
+    void appendTiles(const Board& board, int32_t row, int32_t col);
+    // `pattern` with %1 as `a`; the number's digits are written straight into the text.
+    void appendWithNumber(std::string_view pattern, int64_t a);
+
+    SpeechPhrases m_phrases;
     std::string_view text() const { return m_text; }
 
     std::string m_text;

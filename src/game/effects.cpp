@@ -56,7 +56,7 @@ void Effects::showBestTimes(bool editLook) {
     add(Step::ShowBestTimes);
 }
 
-void Effects::finishWith(std::string message) {
+void Effects::finishWith(Message message) {
     finishMessage = std::move(message);
     add(Step::FinishMessage);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "runtime/message.h"
 
 #include <array>
 #include <cstddef>
@@ -98,7 +99,7 @@ public:
     void buildPicture(Picture picture);
     void slide(Cell from, Cell to);
     void showBestTimes(bool editLook);
-    void finishWith(std::string message);
+    void finishWith(Message message);
 
     // The later command's steps added to these, each in its place, as if both were one command.
     void merge(const Effects& later);
@@ -107,7 +108,7 @@ public:
     Cell slideFrom;
     Cell slideTo;
     bool bestTimesEditLook = false;
-    std::string finishMessage;
+    Message finishMessage;
 
 private:
     std::array<Step, kStepKinds> m_steps{};

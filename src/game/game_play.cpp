@@ -96,7 +96,7 @@ Effects GameSession::finishGame() {
     effects.add(Step::FinishedLook);
     const double elapsed = m_clock.elapsed();
     const FinishResult result = judgeFinish(m_bestTimes, m_board.rows * m_board.cols, elapsed);
-    effects.finishWith(finishMessage(result, elapsed, m_timeFormat.separator));
+    effects.finishWith(finishMessageOf(result, elapsed, m_timeFormat.separator));
     if (result.newBest) {
         m_recordSlot = result.slot;
         m_recordTime = elapsed;

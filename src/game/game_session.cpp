@@ -211,7 +211,7 @@ Effects GameSession::chooseSource(bool file) {
 Effects GameSession::useImageFile(const std::string& path) {
     if (const PictureNameFault fault = pictureNameFault(path);
         fault != PictureNameFault::None && fault != PictureNameFault::Empty)
-        throw QuilmoError(pictureNameRefusal(fault));
+        throw QuilmoError(pictureNameRefusalMessage(fault));
     m_rollback = PictureRollback{m_imageName, m_isJpeg, m_fileSource, m_pictureFromFile, 0, 0};
     m_imageName = path;
     m_isJpeg = isJpegName(m_imageName);
@@ -239,18 +239,27 @@ Effects GameSession::changeGrid(const std::string& rowsAnswer, const std::string
 
 // ---- Files ----
 
-std::optional<std::string> GameSession::keepDamagedBestTimes() {
+std::optional<Message> GameSession::keepDamagedBestTimesMessage() {
     if (!m_backUpBestTimes) return std::nullopt;
     try {
         keepCopyOf(std::string(kBestTimesFileName), std::string(kBestTimesBackupName));
     } catch (const QuilmoError& error) {
         // Still owed: a save that fails as well (a full disk) leaves the damaged file in place,
         // and the next save must try the copy again before it replaces it.
-        return "The damaged best-time file could not be kept as " +
-               std::string(kBestTimesBackupName) + ": " + error.message();
+        //: %1 is the copy's file name, %2 why it could not be made.
+        return Message{message_context::kError,
+                       QUILMO_TRANSLATE_NOOP("Error", "The damaged best-time file could not be "
+                                                      "kept as %1: %2"),
+                       {kBestTimesBackupName, error.text()}};
     }
     m_backUpBestTimes = false;
     return std::nullopt;
+}
+
+std::optional<std::string> GameSession::keepDamagedBestTimes() {
+    const std::optional<Message> reason = keepDamagedBestTimesMessage();
+    if (!reason) return std::nullopt;
+    return english(*reason);
 }
 
 void GameSession::writeBestTimes() {

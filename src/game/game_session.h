@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "game/controls.h"
 #include "game/effects.h"
+#include "runtime/message.h"
 #include "scores/best_times.h"
 #include "scores/game_clock.h"
 #include "scores/time_format.h"
@@ -103,6 +104,8 @@ public:
     // A save after a best-time file failed to read keeps a copy of it first: the reason that copy
     // could not be made, for the error box; the save goes on regardless. The copy is owed until
     // it is made or the damaged file has been replaced by a save.
+    std::optional<Message> keepDamagedBestTimesMessage();
+    // The same reason in English.
     std::optional<std::string> keepDamagedBestTimes();
     void writeBestTimes();
     void writeSettings() const;

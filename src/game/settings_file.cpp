@@ -43,23 +43,35 @@ PictureNameFault pictureNameFault(std::string_view name) {
     return PictureNameFault::None;
 }
 
-std::string pictureNameRefusal(PictureNameFault fault) {
+Message pictureNameRefusalMessage(PictureNameFault fault) {
+    using message_context::kPictureName;
     switch (fault) {
     case PictureNameFault::None:
         break;
     case PictureNameFault::Empty:
-        return "quilmo cannot open a picture without a name.";
+        return {kPictureName, QUILMO_TRANSLATE_NOOP(
+                                  "PictureName", "quilmo cannot open a picture without a name.")};
     case PictureNameFault::NoFileName:
-        return "quilmo cannot open this picture, because its name ends with a folder and names no "
-               "file.";
+        return {kPictureName,
+                QUILMO_TRANSLATE_NOOP("PictureName", "quilmo cannot open this picture, because its "
+                                                     "name ends with a folder and names no file.")};
     case PictureNameFault::LineOrFileEnd:
-        return "quilmo cannot open this picture, because its name holds a line break or a Ctrl+Z "
-               "character, which the settings file cannot keep.";
+        return {kPictureName,
+                QUILMO_TRANSLATE_NOOP("PictureName",
+                                      "quilmo cannot open this picture, because its name holds a "
+                                      "line break or a Ctrl+Z character, which the settings file "
+                                      "cannot keep.")};
     case PictureNameFault::Nul:
-        return "quilmo cannot open this picture, because its name holds a NUL character, which "
-               "no file name can hold.";
+        return {kPictureName,
+                QUILMO_TRANSLATE_NOOP("PictureName",
+                                      "quilmo cannot open this picture, because its name holds a "
+                                      "NUL character, which no file name can hold.")};
     }
     return {};
+}
+
+std::string pictureNameRefusal(PictureNameFault fault) {
+    return english(pictureNameRefusalMessage(fault));
 }
 
 int32_t gridCountFromLine(std::string_view line) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/message.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,6 +59,7 @@ enum class PictureNameFault { None, Empty, NoFileName, LineOrFileEnd, Nul };
 PictureNameFault pictureNameFault(std::string_view name);
 
 // The sentence that refuses a name with `fault` (not None), for stderr and the error box.
+Message pictureNameRefusalMessage(PictureNameFault fault);
 std::string pictureNameRefusal(PictureNameFault fault);
 
 // The five lines of the file, each ended by CR LF.

@@ -34,15 +34,22 @@ struct FileCloser {
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 [[noreturn]] void throwCannotOpen(const std::string& path) {
-    throw QuilmoError("Cannot open file " + shownValue(path));
+    //: %1 is the picture's path.
+    throw QuilmoError(Message{message_context::kError,
+                              QUILMO_TRANSLATE_NOOP("Error", "Cannot open file %1"),
+                              {shownValue(path)}});
 }
 
 [[noreturn]] void throwJpegError(int code) {
-    throw QuilmoError("JPEG error #" + std::to_string(code));
+    //: %1 is the JPEG library's message number.
+    throw QuilmoError(Message{message_context::kError,
+                              QUILMO_TRANSLATE_NOOP("Error", "JPEG error #%1"),
+                              {std::to_string(code)}});
 }
 
 [[noreturn]] void throwBitmapNotValid() {
-    throw QuilmoError("Bitmap image is not valid");
+    throw QuilmoError(Message{message_context::kError,
+                              QUILMO_TRANSLATE_NOOP("Error", "Bitmap image is not valid")});
 }
 
 // Paths are bytes in the local 8-bit encoding, as the settings file holds them, so the file is

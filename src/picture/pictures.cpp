@@ -132,7 +132,10 @@ FilePictureLayout checkedFilePictureLayout(int32_t imageW, int32_t imageH, int32
         filePictureLayout(imageW, imageH, rows, cols, clientW, clientH);
     // A picture scaled smaller than one pixel a tile would leave nothing to play with.
     if (layout.tileWidth <= 0 || layout.tileHeight <= 0)
-        throw QuilmoError("The picture is too small for a grid of this size");
+        throw QuilmoError(
+            Message{message_context::kError,
+                    QUILMO_TRANSLATE_NOOP("Error", "The picture is too small for a grid "
+                                                   "of this size")});
     return layout;
 }
 

@@ -1,7 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "runtime/command_line.h"
 
+#include <cstdlib>
+
 namespace quilmo {
+
+namespace {
+
+constexpr const char* kContextVariable = "QUILMO_ERROR_CONTEXT";
+constexpr const char* kPatternVariable = "QUILMO_ERROR_PATTERN";
+constexpr std::size_t kMaxValues = 9;
+
+// "QUILMO_ERROR_VALUE1" .. "QUILMO_ERROR_VALUE9".
+std::string valueVariable(std::size_t index) {
+    return "QUILMO_ERROR_VALUE" + std::to_string(index + 1);
+}
+
+} // namespace
+
+void putMessageInEnvironment(const Message& message) {
+    ::setenv(kContextVariable, message.context, 1);
+    ::setenv(kPatternVariable, message.pattern, 1);
+    for (std::size_t i = 0; i < kMaxValues; ++i) {
+        const std::string name = valueVariable(i);
+        if (i < message.values.size()) {
+            const Message::Value& value = message.values[i];
+            ::setenv(name.c_str(), value.cause ? english(*value.cause).c_str() : value.text.c_str(),
+                     1);
+        } else {
+            ::unsetenv(name.c_str());
+        }
+    }
+}
+
+std::optional<Message> messageFromEnvironment(std::string_view englishText) {
+    const char* context = std::getenv(kContextVariable);
+    const char* pattern = std::getenv(kPatternVariable);
+    if (!context || !pattern) return std::nullopt;
+    Message message(context, pattern);
+    for (std::size_t i = 0; i < kMaxValues; ++i) {
+        const char* value = std::getenv(valueVariable(i).c_str());
+        if (!value) break;
+        message.values.emplace_back(value);
+    }
+    if (english(message) != englishText) return std::nullopt;
+    return message;
+}
 
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
     CommandLine line;
@@ -45,19 +89,36 @@ std::string versionText() {
     return "quilmo " QUILMO_VERSION;
 }
 
+Message usageMessage() {
+    //: The options and the command's name stay as they are; "Options > Image's File" names the
+    //: game's menu command as its menu shows it.
+    return {message_context::kLauncher,
+            QUILMO_TRANSLATE_NOOP(
+                "Launcher",
+                "Usage: quilmo [PICTURE]\n"
+                "A sliding-tile picture puzzle. With a JPEG or BMP picture, the game opens it as\n"
+                "Options > Image's File does; when the game is already running, that game comes "
+                "to\n"
+                "the front and opens the picture.\n"
+                "\n"
+                "  --help     show this help and exit\n"
+                "  --version  show the version and exit\n")};
+}
+
 std::string usageText() {
-    return "Usage: quilmo [PICTURE]\n"
-           "A sliding-tile picture puzzle. With a JPEG or BMP picture, the game opens it as\n"
-           "Options > Image's File does; when the game is already running, that game comes to\n"
-           "the front and opens the picture.\n"
-           "\n"
-           "  --help     show this help and exit\n"
-           "  --version  show the version and exit\n";
+    return english(usageMessage());
+}
+
+Message unknownOptionMessage(std::string_view option) {
+    //: %1 is the option as given.
+    return {message_context::kLauncher,
+            QUILMO_TRANSLATE_NOOP("Launcher", "quilmo: unknown option '%1'\n"
+                                              "Try 'quilmo --help' for more information.\n"),
+            {option}};
 }
 
 std::string unknownOptionText(std::string_view option) {
-    return "quilmo: unknown option '" + std::string(option) +
-           "'\nTry 'quilmo --help' for more information.\n";
+    return english(unknownOptionMessage(option));
 }
 
 } // namespace quilmo

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/message.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,11 +37,21 @@ CommandLine parseCommandLine(int argc, const char* const* argv);
 // The option only the launcher passes to the game binary: show one message in the error box.
 inline constexpr std::string_view kShowErrorOption = "--error-box";
 
+// The error-box option's text as a pattern and values, for a game that shows it in the player's
+// language: the launcher puts them in the environment of the game it starts for the box, the
+// game reads them back. A value that is a message of its own goes as its English text. The game
+// takes them only when they give the option's text in English, so a stale variable never shows
+// another text.
+void putMessageInEnvironment(const Message& message);
+std::optional<Message> messageFromEnvironment(std::string_view englishText);
+
 // "quilmo 2.3", the answer to --version.
 std::string versionText();
 // The short usage that --help prints, ending in a line break.
+Message usageMessage();
 std::string usageText();
 // The two lines an unknown option gets on stderr.
+Message unknownOptionMessage(std::string_view option);
 std::string unknownOptionText(std::string_view option);
 
 } // namespace quilmo

@@ -5,30 +5,42 @@
 
 namespace quilmo {
 
-std::string ioErrorText(int errnoValue) {
+using message_context::kError;
+
+Message ioErrorMessage(int errnoValue) {
     switch (errnoValue) {
     case ENOENT:
-        return std::string(kFileNotFoundText);
+        return {kError, QUILMO_TRANSLATE_NOOP("Error", "File not found")};
     case ENOTDIR:
     case ENAMETOOLONG:
-        return std::string(kInvalidFilenameText);
+        return emptyFileNameMessage();
     case EMFILE:
     case ENFILE:
-        return std::string(kTooManyOpenFilesText);
+        return {kError, QUILMO_TRANSLATE_NOOP("Error", "Too many open files")};
     case EACCES:
     case EPERM:
     case EROFS:
-        return std::string(kFileAccessDeniedText);
+        return {kError, QUILMO_TRANSLATE_NOOP("Error", "File access denied")};
     case ENOSPC:
     case EDQUOT:
-        return std::string(kDiskFullText);
+        return {kError, QUILMO_TRANSLATE_NOOP("Error", "Disk full")};
     default:
-        return "I/O error " + std::to_string(errnoValue);
+        //: %1 is the system's error number.
+        return {
+            kError, QUILMO_TRANSLATE_NOOP("Error", "I/O error %1"), {std::to_string(errnoValue)}};
     }
 }
 
+std::string ioErrorText(int errnoValue) {
+    return english(ioErrorMessage(errnoValue));
+}
+
+Message emptyFileNameMessage() {
+    return {kError, QUILMO_TRANSLATE_NOOP("Error", "Invalid filename")};
+}
+
 void throwIoError(int errnoValue) {
-    throw QuilmoError(ioErrorText(errnoValue));
+    throw QuilmoError(ioErrorMessage(errnoValue));
 }
 
 namespace {
@@ -61,11 +73,15 @@ std::string shownMessage(std::string_view message) {
     return cutText(message, kMaxShownMessageBytes);
 }
 
+Message invalidIntegerMessage(std::string_view line) {
+    //: %1 is a line of a file, as it stands there.
+    return {kError,
+            QUILMO_TRANSLATE_NOOP("Error", "'%1' is not a valid integer value"),
+            {shownValue(line)}};
+}
+
 std::string invalidIntegerText(std::string_view line) {
-    std::string text(1, '\'');
-    text += shownValue(line);
-    text += "' is not a valid integer value";
-    return text;
+    return english(invalidIntegerMessage(line));
 }
 
 std::string errorBoxText(std::string_view message) {

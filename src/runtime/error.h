@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/message.h"
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -8,18 +10,26 @@
 
 namespace quilmo {
 
-// The one error type of the program: a failed file operation or conversion. message() is the text
-// the error box shows, before errorBoxText adds its full stop; it keeps every byte of a bad line,
-// a NUL included, where what() would stop at the first NUL.
+// The one error type of the program: a failed file operation or conversion. text() is what the
+// error box shows, as a pattern and values the window translates; message() is that text in
+// English, before errorBoxText adds its full stop. Both keep every byte of a bad line, a NUL
+// included, where what() would stop at the first NUL.
 class QuilmoError : public std::runtime_error {
 public:
+    explicit QuilmoError(const Message& text) : QuilmoError(english(text), text) {}
+    // A text that is no translatable message: shown as it is in every language.
     explicit QuilmoError(const std::string& message)
-        : std::runtime_error(message), m_message(message) {}
+        : QuilmoError(message, Message("", "%1", {message})) {}
 
     const std::string& message() const noexcept { return m_message; }
+    const Message& text() const noexcept { return m_text; }
 
 private:
+    QuilmoError(const std::string& message, const Message& text)
+        : std::runtime_error(message), m_message(message), m_text(text) {}
+
     std::string m_message;
+    Message m_text;
 };
 
 inline constexpr std::string_view kFileNotFoundText = "File not found";
@@ -30,14 +40,16 @@ inline constexpr std::string_view kDiskFullText = "Disk full";
 
 // The text for a failed system call's errno; anything without a text of its own becomes
 // "I/O error <number>". An empty file name never reaches a system call: see emptyFileNameText.
+Message ioErrorMessage(int errnoValue);
 std::string ioErrorText(int errnoValue);
 
 // What opening or creating a file with an empty name reports.
+Message emptyFileNameMessage();
 inline std::string emptyFileNameText() {
     return std::string(kInvalidFilenameText);
 }
 
-// Throws QuilmoError(ioErrorText(errnoValue)).
+// Throws QuilmoError(ioErrorMessage(errnoValue)).
 [[noreturn]] void throwIoError(int errnoValue);
 
 // A value as an error text quotes it. One longer than kMaxShownValueBytes is cut to that many
@@ -55,6 +67,7 @@ inline constexpr std::size_t kMaxShownMessageLines = 12;
 std::string shownMessage(std::string_view message);
 
 // "'<line>' is not a valid integer value", the line as shownValue gives it.
+Message invalidIntegerMessage(std::string_view line);
 std::string invalidIntegerText(std::string_view line);
 
 // The message as the error box shows it: a full stop is added when the last byte's code is above

@@ -69,7 +69,7 @@ bool tryStrToInt(std::string_view text, int32_t& out) {
 
 int32_t strToInt(std::string_view text) {
     int32_t value = 0;
-    if (!tryStrToInt(text, value)) throw QuilmoError(invalidIntegerText(text));
+    if (!tryStrToInt(text, value)) throw QuilmoError(invalidIntegerMessage(text));
     return value;
 }
 

@@ -98,11 +98,19 @@ bool folderRefusesNewFiles(int error) {
 [[noreturn]] void throwWrittenButUnconfirmed(const std::string& path, std::size_t oldTail,
                                              int error) {
     if (oldTail > 0)
-        throw QuilmoError(path + " holds the new content, followed by " +
-                          std::to_string(oldTail) + " bytes of the old that could not be cut off: " +
-                          ioErrorText(error));
-    throw QuilmoError(path + " holds the new content in full, but the disk did not confirm it: " +
-                      ioErrorText(error));
+        //: %1 is the file's path, %2 a number of bytes, %3 why they could not be cut off.
+        throw QuilmoError(
+            Message{message_context::kError,
+                    QUILMO_TRANSLATE_NOOP("Error", "%1 holds the new content, followed by %2 "
+                                                   "bytes of the old that could not be cut "
+                                                   "off: %3"),
+                    {path, std::to_string(oldTail), ioErrorMessage(error)}});
+    //: %1 is the file's path, %2 why the disk did not confirm the write.
+    throw QuilmoError(
+        Message{message_context::kError,
+                QUILMO_TRANSLATE_NOOP("Error", "%1 holds the new content in full, but the "
+                                               "disk did not confirm it: %2"),
+                {path, ioErrorMessage(error)}});
 }
 
 // Writes `bytes` over the open regular file from its start and cuts it to their length. The room
@@ -126,8 +134,8 @@ void rewriteInPlace(FileDescriptor& file, std::string_view bytes, const std::str
     // From here on the new content is in the file, whatever fails.
     if (::ftruncate(file.get(), newSize) != 0) {
         const int error = errno;
-        throwWrittenButUnconfirmed(path, static_cast<std::size_t>(std::max<off_t>(oldSize - newSize, 0)),
-                                   error);
+        throwWrittenButUnconfirmed(
+            path, static_cast<std::size_t>(std::max<off_t>(oldSize - newSize, 0)), error);
     }
     if (::fsync(file.get()) != 0) throwWrittenButUnconfirmed(path, 0, errno);
     if (const int error = file.closeChecked()) throwWrittenButUnconfirmed(path, 0, error);
@@ -177,7 +185,7 @@ TextReader TextReader::fromBytes(std::string_view bytes, std::size_t chunkBytes)
 }
 
 TextReader TextReader::openFile(const std::string& path) {
-    if (path.empty()) throw QuilmoError(emptyFileNameText());
+    if (path.empty()) throw QuilmoError(emptyFileNameMessage());
     // Non-blocking so that a FIFO under the file's name cannot hang the open or a read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) throwIoError(errno);
@@ -244,7 +252,7 @@ std::string TextReader::readLine() {
 }
 
 void writeFileReplacing(const std::string& path, std::string_view bytes) {
-    if (path.empty()) throw QuilmoError(emptyFileNameText());
+    if (path.empty()) throw QuilmoError(emptyFileNameMessage());
     const std::string target = resolvedTarget(path);
 
     // Ask the target itself first, as opening it for writing would: a write-protected file or a

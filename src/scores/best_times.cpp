@@ -20,7 +20,7 @@ constexpr std::string_view kNoText = "-";
 double timeFromLine(const std::string& line, const LongTimeFormat& format) {
     if (line == kNoTimeLine) return kNoBestTime;
     double value = 0;
-    if (!parseTime(line, format, value)) throw QuilmoError(invalidTimeText(line));
+    if (!parseTime(line, format, value)) throw QuilmoError(invalidTimeMessage(line));
     return value;
 }
 

@@ -16,10 +16,22 @@ FinishResult judgeFinish(const BestTimes& bestTimes, int32_t tiles, double elaps
     return result;
 }
 
+Message finishMessageOf(const FinishResult& result, double elapsed, char timeSeparator) {
+    using message_context::kFinish;
+    std::string time = formatClock(elapsed, timeSeparator);
+    // The line breaks are "\r", as the message box breaks them; a translation keeps them.
+    if (result.newBest)
+        //: %1 is the time the game took, as the clock shows it.
+        return {kFinish,
+                QUILMO_TRANSLATE_NOOP("Finish",
+                                      "CONGRATULATIONS!\rBest Time for this grid!\r\rTime: %1"),
+                {std::move(time)}};
+    //: %1 is the time the game took, as the clock shows it.
+    return {kFinish, QUILMO_TRANSLATE_NOOP("Finish", "Well done!\r\rTime: %1"), {std::move(time)}};
+}
+
 std::string finishMessage(const FinishResult& result, double elapsed, char timeSeparator) {
-    const std::string time = formatClock(elapsed, timeSeparator);
-    if (result.newBest) return "CONGRATULATIONS!\rBest Time for this grid!\r\rTime: " + time;
-    return "Well done!\r\rTime: " + time;
+    return english(finishMessageOf(result, elapsed, timeSeparator));
 }
 
 std::string bestTimeLineText(std::string_view answer) {

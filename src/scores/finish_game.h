@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/message.h"
 #include "scores/best_times.h"
 
 #include <cstdint>
@@ -22,6 +23,8 @@ FinishResult judgeFinish(const BestTimes& bestTimes, int32_t tiles, double elaps
 
 // The message of a finished game, with the time as the clock shows it in full ("hh:mm:ss" with
 // the given separator); lines break at "\r".
+Message finishMessageOf(const FinishResult& result, double elapsed, char timeSeparator);
+// The same in English.
 std::string finishMessage(const FinishResult& result, double elapsed, char timeSeparator);
 
 // A player's answer as it can stand on one line of the best-time file: control characters are left

@@ -363,11 +363,15 @@ bool parseTime(std::string_view text, const LongTimeFormat& format, double& out)
     return true;
 }
 
+Message invalidTimeMessage(std::string_view line) {
+    //: %1 is a line of the best-time file, as it stands there.
+    return {message_context::kError,
+            QUILMO_TRANSLATE_NOOP("Error", "'%1' is not a valid time"),
+            {shownValue(line)}};
+}
+
 std::string invalidTimeText(std::string_view line) {
-    std::string text(1, '\'');
-    text += shownValue(line);
-    text += "' is not a valid time";
-    return text;
+    return english(invalidTimeMessage(line));
 }
 
 } // namespace quilmo

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "runtime/message.h"
+
 #include <string>
 #include <string_view>
 
@@ -51,6 +53,7 @@ std::string formatLongTime(double days, const LongTimeFormat& format);
 bool parseTime(std::string_view text, const LongTimeFormat& format, double& out);
 
 // "'<line>' is not a valid time".
+Message invalidTimeMessage(std::string_view line);
 std::string invalidTimeText(std::string_view line);
 
 } // namespace quilmo

@@ -280,5 +280,86 @@ TEST(BoardSpeech, TellsTheClockAsTheStartButtonShowsIt) {
     }
 }
 
+// A language of its own order: every text comes from a pattern, the values go where its
+// placeholders are, and reading still writes into the buffer kept from the start.
+TEST(BoardSpeech, SpeaksAnotherLanguageInItsOwnOrder) {
+    SpeechPhrases phrases;
+    phrases.cell = "Zeile %2, Spalte %3: %1";
+    phrases.cellInPlace = "Zeile %2, Spalte %3: %1 (am Platz)";
+    phrases.gapCell = "Spalte %2, Zeile %1: Lücke";
+    phrases.gapInList = "Lücke";
+    phrases.listSeparator = " - ";
+    phrases.row = "%2 (Zeile %1)";
+    phrases.rowSeparator = " / ";
+    phrases.column = "%2 (Spalte %1)";
+    phrases.edgeLeft = "%1 <Rand links>";
+    phrases.edgeTop = "%1 <Rand oben>";
+    phrases.noTimedGame = "Keine Uhr.";
+    phrases.minutesAndSeconds = "%2 und %1";
+    phrases.clockRunning = "Uhr: %1";
+    phrases.clockStopped = "Uhr steht: %1";
+    phrases.notNextToGap = "Nicht neben der Lücke: %1";
+    phrases.gapCannotSlide = "Die Lücke gleitet nicht.";
+    phrases.noSuchTile = "Kein Stein %1";
+    phrases.minutes[1] = "eine Minute";
+    phrases.minutes[2] = "zwei Minuten";
+    phrases.seconds[12] = "zwölf Sekunden";
+    phrases.seconds[0] = "null Sekunden";
+
+    const Board board = mixed3x3();
+    BoardSpeech speech;
+    speech.setPhrases(phrases);
+    speech.followGap(board);
+    const char* buffer = speech.cellText(board, {1, 1}).data();
+    EXPECT_EQ(speech.cellText(board, {1, 1}), "Zeile 1, Spalte 1: 5");
+    EXPECT_EQ(speech.cellText(board, {1, 3}), "Zeile 3, Spalte 1: 7 (am Platz)");
+    EXPECT_EQ(speech.toGap(board), "Spalte 3, Zeile 1: Lücke");
+    EXPECT_EQ(speech.step(board, Arrow::Up), "Spalte 3, Zeile 1: Lücke <Rand oben>");
+    EXPECT_EQ(speech.step(board, Arrow::Left), "Zeile 1, Spalte 2: 4");
+    EXPECT_EQ(speech.step(board, Arrow::Left), "Zeile 1, Spalte 1: 5");
+    EXPECT_EQ(speech.step(board, Arrow::Left), "Zeile 1, Spalte 1: 5 <Rand links>");
+    EXPECT_EQ(speech.press(board).why, "Nicht neben der Lücke: 5");
+    EXPECT_EQ(speech.readColumn(board), "5 - 1 - 7 (Spalte 1)");
+    const std::string_view all = speech.readBoard(board);
+    EXPECT_EQ(all, "5 - 4 - Lücke (Zeile 1) / 1 - 2 - 3 (Zeile 2) / 7 - 8 - 6 (Zeile 3)");
+    EXPECT_EQ(all.data(), buffer) << "no reading grows the buffer";
+    speech.toGap(board);
+    EXPECT_EQ(speech.press(board).why, "Die Lücke gleitet nicht.");
+    speech.typeDigit(9, 0);
+    EXPECT_EQ(speech.goToTyped(board), "Kein Stein 9");
+
+    struct Case {
+        StartCaption caption;
+        double seconds;
+        bool running;
+        const char* heard;
+    };
+    const Case cases[] = {
+        {StartCaption::Start, 0, false, "Keine Uhr."},
+        {StartCaption::ClockZero, 0, true, "Uhr: null Sekunden"},
+        {StartCaption::Clock, 72, true, "Uhr: zwölf Sekunden und eine Minute"},
+        {StartCaption::Clock, 120, false, "Uhr steht: zwei Minuten"},
+    };
+    for (const Case& c : cases) {
+        Controls controls;
+        controls.startCaption = c.caption;
+        controls.startVisible = true;
+        controls.clockTime = c.seconds / 86400.0;
+        controls.clockRunning = c.running;
+        EXPECT_EQ(speech.readClock(controls), c.heard) << c.seconds << " s";
+    }
+}
+
+// The English tables the clock is read from, by count.
+TEST(SpeechPhrases, EnglishCountsAreSingularForOneOnly) {
+    const SpeechPhrases phrases;
+    EXPECT_EQ(phrases.minutes[0], "0 minutes");
+    EXPECT_EQ(phrases.minutes[1], "1 minute");
+    EXPECT_EQ(phrases.minutes[99], "99 minutes");
+    EXPECT_EQ(phrases.seconds[1], "1 second");
+    EXPECT_EQ(phrases.seconds[21], "21 seconds");
+    EXPECT_EQ(phrases.seconds[59], "59 seconds");
+}
+
 } // namespace
 } // namespace quilmo

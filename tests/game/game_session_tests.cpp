@@ -274,7 +274,8 @@ TEST_F(Session, AFinishedGameWithANewBestAsksForTheRecordAndSavesIt) {
     EXPECT_TRUE(end.has(Step::ReportMove));
     EXPECT_TRUE(end.has(Step::FinishedLook));
     EXPECT_TRUE(end.has(Step::AskBestTimeRecord));
-    EXPECT_NE(end.finishMessage.find("00:00:42"), std::string::npos) << end.finishMessage;
+    EXPECT_NE(english(end.finishMessage).find("00:00:42"), std::string::npos)
+        << english(end.finishMessage);
     EXPECT_EQ(s.phase(), GamePhase::Finished);
     const Controls c = s.controls();
     EXPECT_FALSE(c.startEnabled);
@@ -320,7 +321,7 @@ TEST_F(Session, AGameNoBetterThanTheBestAsksNothing) {
     const Effects slower = playToTheEnd(s, 11);
     EXPECT_TRUE(slower.has(Step::FinishedLook));
     EXPECT_FALSE(slower.has(Step::AskBestTimeRecord));
-    EXPECT_FALSE(slower.finishMessage.empty());
+    EXPECT_FALSE(english(slower.finishMessage).empty());
 }
 
 TEST_F(Session, MovesAreTakenOnlyFromTheGapsSideOnALiveBoard) {

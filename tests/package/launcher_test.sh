@@ -38,6 +38,10 @@ mkdir -p "$(dirname "$standin")"
 cat >"$standin" <<'STANDIN'
 #!/bin/sh
 { pwd; echo "$#"; printf '%s\n' "$@"; } >"$STANDIN_LOG"
+# The error box's message as pattern and values, for the game to translate.
+printf '%s\n' "${QUILMO_ERROR_CONTEXT-unset}" "${QUILMO_ERROR_PATTERN-unset}" \
+    "${QUILMO_ERROR_VALUE1-unset}" "${QUILMO_ERROR_VALUE2-unset}" "${QUILMO_ERROR_VALUE3-unset}" \
+    >"$STANDIN_LOG.message"
 # In the race below: the two files as the game would read them when it starts.
 [ -z "${STANDIN_SNAPSHOT:-}" ] || cat quilmo.dat hs.dat >"$STANDIN_SNAPSHOT"
 STANDIN
@@ -56,7 +60,7 @@ launch() {
     local vars=(PATH="$PATH" STANDIN_LOG="$log" ${display:+DISPLAY="$display"})
     [ "$home" = - ] || vars+=(HOME="$home")
     [ "$xdg" = - ] || vars+=(XDG_DATA_HOME="$xdg")
-    rm -f "$log"
+    rm -f "$log" "$log.message"
     rc=0
     (cd "$work/cwd" && env -i "${vars[@]}" "${as_user[@]}" "${launcher_path:-$work/root/bin/quilmo}" "$@") \
         >"$work/out" 2>"$work/err" || rc=$?
@@ -82,6 +86,7 @@ mkdir -p "$home"
 launch "$home" -
 data="$home/.local/share/quilmo"
 check "a new player's game starts in ~/.local/share/quilmo" started_in "$data"
+check "a game started to play gets no error-box message" [ "$(sed -n 2p "$log.message")" = unset ]
 check "a new player gets the numbered 4 x 4 game and empty best times" new_player_files "$data"
 check "the data folder is the player's alone" [ "$(mode_of "$data")" = 700 ]
 
@@ -210,6 +215,10 @@ check "a home that is a file is refused" refused
 check "the refusal names the folder" grep -qF "$work/a file/.local/share/quilmo" "$work/err"
 display=:99 launch "$work/a file" -
 check "a home that is a file is refused in the game's error box on a desktop" refused_in_box
+# The box gets the refusal's pattern and values too, each value whole; no third value is left.
+printf '%s\n' Launcher "quilmo cannot make the folder %1 for its settings and best times: %2." \
+    "$work/a file/.local/share/quilmo" "Not a directory" unset >"$work/want-message"
+check "the error box gets the refusal's pattern and values" cmp -s "$log.message" "$work/want-message"
 
 # Permissions, seen by a user they bind (root passes every permission check).
 if [ "$(id -u)" -eq 0 ]; then as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
