@@ -2,6 +2,290 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Error</name>
+    <message>
+        <source>The damaged best-time file could not be kept as %1: %2</source>
+        <extracomment>%1 is the copy&apos;s file name, %2 why it could not be made.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>%1 is the picture&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <extracomment>%1 is the JPEG library&apos;s message number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too small for a grid of this size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is a line of a file, as it stands there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds the new content, followed by %2 bytes of the old that could not be cut off: %3</source>
+        <extracomment>%1 is the file&apos;s path, %2 a number of bytes, %3 why they could not be cut off.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds the new content in full, but the disk did not confirm it: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why the disk did not confirm the write.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid time</source>
+        <extracomment>%1 is a line of the best-time file, as it stands there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Finish</name>
+    <message>
+        <source>CONGRATULATIONS!<byte value="xd"/>Best Time for this grid!<byte value="xd"/><byte value="xd"/>Time: %1</source>
+        <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Well done!<byte value="xd"/><byte value="xd"/>Time: %1</source>
+        <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>quilmo cannot tell where your home folder is, because HOME is not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot make the folder %1 for its settings and best times: %2.</source>
+        <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot keep its settings and best times in %1, because it is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot keep its settings and best times in %1: %2.</source>
+        <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot write %1: %2.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot tell which folder it was started in: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot open the picture %1: %2.</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot open the picture %1, because it is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot find the game, because it cannot tell where it lies itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo takes at most one picture file, and was given %1.</source>
+        <extracomment>%1 is how many pictures were named.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot enter the folder %1: %2.</source>
+        <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot start the game %1: %2.</source>
+        <extracomment>%1 is the game&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quilmo [PICTURE]
+A sliding-tile picture puzzle. With a JPEG or BMP picture, the game opens it as
+Options &gt; Image&apos;s File does; when the game is already running, that game comes to
+the front and opens the picture.
+
+  --help     show this help and exit
+  --version  show the version and exit
+</source>
+        <extracomment>The options and the command&apos;s name stay as they are; &quot;Options &gt; Image&apos;s File&quot; names the game&apos;s menu command as its menu shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo: unknown option &apos;%1&apos;
+Try &apos;quilmo --help&apos; for more information.
+</source>
+        <extracomment>%1 is the option as given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureName</name>
+    <message>
+        <source>quilmo cannot open a picture without a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot open this picture, because its name ends with a folder and names no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot open this picture, because its name holds a line break or a Ctrl+Z character, which the settings file cannot keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot open this picture, because its name holds a NUL character, which no file name can hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in place, row %2, column %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gap, row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <extracomment>The empty cell, as a row or a column is read out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two cells of a row or a column read out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>%1 is the row&apos;s number, %2 its cells.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> </source>
+        <extracomment>Between two rows of the board read out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1: %2.</source>
+        <extracomment>%1 is the column&apos;s number, %2 its cells.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge at the left. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge at the right. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge at the top. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge at the bottom. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No timed game is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>%1 is the minutes (&quot;12 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>%1 is the time on the clock, which runs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, stopped.</source>
+        <extracomment>%1 is the time on the clock, which stands still.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gap itself cannot slide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not next to the gap.</source>
+        <extracomment>%1 is the tile&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no tile %1.</source>
+        <extracomment>%1 is the number typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quilmo::AboutBox</name>
     <message>
         <source>About</source>
@@ -13,7 +297,7 @@
     </message>
     <message>
         <source>Copyright © Quilmo team</source>
-        <translation>Copyright © l'équipe Quilmo</translation>
+        <translation>Copyright © l&apos;équipe Quilmo</translation>
     </message>
     <message>
         <source>The Quilmo developers</source>
@@ -48,7 +332,7 @@
     </message>
     <message>
         <source>Please click on a grid&apos;s tiles number to change it...</source>
-        <translation>Cliquez sur le nombre de pièces d'une grille pour le modifier...</translation>
+        <translation>Cliquez sur le nombre de pièces d&apos;une grille pour le modifier...</translation>
     </message>
 </context>
 <context>
@@ -107,7 +391,7 @@
     </message>
     <message>
         <source>The picture is cut into tiles, and one cell, the gap, is empty. Slide the tiles back until the picture is whole. Only a tile next to the gap (above, below, left or right of it) can move, and it moves into the gap.</source>
-        <translation>L'image est découpée en pièces, et une case reste vide : la case vide. Faites glisser les pièces jusqu'à ce que l'image soit reconstituée. Seule une pièce voisine de la case vide (au-dessus, en dessous, à gauche ou à droite) peut bouger, et elle glisse dans la case vide.</translation>
+        <translation>L&apos;image est découpée en pièces, et une case reste vide&#xa0;: la case vide. Faites glisser les pièces jusqu&apos;à ce que l&apos;image soit reconstituée. Seule une pièce voisine de la case vide (au-dessus, en dessous, à gauche ou à droite) peut bouger, et elle glisse dans la case vide.</translation>
     </message>
     <message>
         <source>Moving tiles</source>
@@ -115,15 +399,15 @@
     </message>
     <message>
         <source>Click a tile next to the gap (any mouse button).</source>
-        <translation>Cliquez sur une pièce voisine de la case vide (avec n'importe quel bouton de la souris).</translation>
+        <translation>Cliquez sur une pièce voisine de la case vide (avec n&apos;importe quel bouton de la souris).</translation>
     </message>
     <message>
         <source>Or use the arrow keys while the board has the keyboard (it has a frame round it then): Left slides the tile right of the gap to the left, Right the tile left of it to the right, Up the tile below it up, Down the tile above it down.</source>
-        <translation>Ou utilisez les touches fléchées quand le plateau a le focus clavier (il est alors entouré d'un cadre) : Flèche gauche fait glisser vers la gauche la pièce à droite de la case vide, Flèche droite la pièce à sa gauche vers la droite, Flèche haut la pièce en dessous vers le haut, Flèche bas la pièce au-dessus vers le bas.</translation>
+        <translation>Ou utilisez les touches fléchées quand le plateau a le focus clavier (il est alors entouré d&apos;un cadre)&#xa0;: Flèche gauche fait glisser vers la gauche la pièce à droite de la case vide, Flèche droite la pièce à sa gauche vers la droite, Flèche haut la pièce en dessous vers le haut, Flèche bas la pièce au-dessus vers le bas.</translation>
     </message>
     <message>
         <source>The speed bar sets how fast a tile slides: fastest at &lt;b&gt;max&lt;/b&gt;, on the left, slowest at &lt;b&gt;min&lt;/b&gt;. While the speed bar has the keyboard, the arrow keys change the speed instead.</source>
-        <translation>La barre de vitesse règle la vitesse de glissement des pièces : la plus rapide sur &lt;b&gt;max&lt;/b&gt;, à gauche, la plus lente sur &lt;b&gt;min&lt;/b&gt;. Quand la barre de vitesse a le focus clavier, les touches fléchées changent la vitesse à la place.</translation>
+        <translation>La barre de vitesse règle la vitesse de glissement des pièces&#xa0;: la plus rapide sur &lt;b&gt;max&lt;/b&gt;, à gauche, la plus lente sur &lt;b&gt;min&lt;/b&gt;. Quand la barre de vitesse a le focus clavier, les touches fléchées changent la vitesse à la place.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -135,27 +419,27 @@
     </message>
     <message>
         <source>Space presses Start when it has the keyboard; a click on the board gives the board the keyboard.</source>
-        <translation>Espace appuie sur Jouer quand ce bouton a le focus clavier ; un clic sur le plateau lui donne le focus clavier.</translation>
+        <translation>Espace appuie sur Jouer quand ce bouton a le focus clavier&#xa0;; un clic sur le plateau lui donne le focus clavier.</translation>
     </message>
     <message>
         <source>F10 or Alt takes you to the menus; Ctrl+N is New, Ctrl+Q is Exit, F1 is this help. Escape closes this window and the Show Image window.</source>
-        <translation>F10 ou Alt mène aux menus ; Ctrl+N correspond à Nouveau, Ctrl+Q à Quitter, F1 à cette aide. Échap ferme cette fenêtre et la fenêtre ouverte par Afficher l'image.</translation>
+        <translation>F10 ou Alt mène aux menus&#xa0;; Ctrl+N correspond à Nouveau, Ctrl+Q à Quitter, F1 à cette aide. Échap ferme cette fenêtre et la fenêtre ouverte par Afficher l&apos;image.</translation>
     </message>
     <message>
         <source>With a screen reader</source>
-        <translation>Avec un lecteur d'écran</translation>
+        <translation>Avec un lecteur d&apos;écran</translation>
     </message>
     <message>
         <source>The board is a table of cells, each named by its tile&apos;s number (&quot;in place&quot; when the tile is home) or &quot;Gap&quot;; after each move the screen reader says what moved and how many tiles are in place. While the board has the keyboard, a reading cursor walks the board without moving a tile:</source>
-        <translation>Le plateau est un tableau de cases, chacune nommée par le numéro de sa pièce (suivi de « à sa place » quand la pièce est sur sa propre case) ou « Case vide » ; après chaque coup, le lecteur d'écran annonce ce qui a bougé et combien de pièces sont à leur place. Quand le plateau a le focus clavier, un curseur de lecture parcourt le plateau sans déplacer de pièce :</translation>
+        <translation>Le plateau est un tableau de cases, chacune nommée par le numéro de sa pièce (suivi de «&#xa0;à sa place&#xa0;» quand la pièce est sur sa propre case) ou «&#xa0;Case vide&#xa0;»&#xa0;; après chaque coup, le lecteur d&apos;écran annonce ce qui a bougé et combien de pièces sont à leur place. Quand le plateau a le focus clavier, un curseur de lecture parcourt le plateau sans déplacer de pièce&#xa0;:</translation>
     </message>
     <message>
         <source>Shift+arrow keys move the reading cursor one cell and say the cell: its tile or the gap, and its row and column. Home puts it on the gap.</source>
-        <translation>Maj+touches fléchées déplacent le curseur de lecture d'une case et annoncent la case : sa pièce ou la case vide, avec sa ligne et sa colonne. Début le place sur la case vide.</translation>
+        <translation>Maj+touches fléchées déplacent le curseur de lecture d&apos;une case et annoncent la case&#xa0;: sa pièce ou la case vide, avec sa ligne et sa colonne. Début le place sur la case vide.</translation>
     </message>
     <message>
         <source>Space or Enter slides the tile under the reading cursor when it is next to the gap, as a click on it does, and otherwise says why nothing moved.</source>
-        <translation>Espace ou Entrée fait glisser la pièce sous le curseur de lecture si elle est voisine de la case vide, comme un clic dessus, et sinon indique pourquoi rien n'a bougé.</translation>
+        <translation>Espace ou Entrée fait glisser la pièce sous le curseur de lecture si elle est voisine de la case vide, comme un clic dessus, et sinon indique pourquoi rien n&apos;a bougé.</translation>
     </message>
     <message>
         <source>R reads the whole board row by row, C the reading cursor&apos;s column, T the clock.</source>
@@ -163,19 +447,19 @@
     </message>
     <message>
         <source>Type a tile&apos;s number and press Enter within two seconds: the reading cursor goes to that tile and says where it is.</source>
-        <translation>Tapez le numéro d'une pièce et appuyez sur Entrée dans les deux secondes : le curseur de lecture va sur cette pièce et indique où elle se trouve.</translation>
+        <translation>Tapez le numéro d&apos;une pièce et appuyez sur Entrée dans les deux secondes&#xa0;: le curseur de lecture va sur cette pièce et indique où elle se trouve.</translation>
     </message>
     <message>
         <source>The plain arrow keys slide tiles as always, and the reading cursor goes back to the gap. Its cell has a frame round it only while you walk it.</source>
-        <translation>Les touches fléchées seules font glisser les pièces comme d'habitude, et le curseur de lecture revient sur la case vide. Sa case n'est entourée d'un cadre que pendant que vous le déplacez.</translation>
+        <translation>Les touches fléchées seules font glisser les pièces comme d&apos;habitude, et le curseur de lecture revient sur la case vide. Sa case n&apos;est entourée d&apos;un cadre que pendant que vous le déplacez.</translation>
     </message>
     <message>
         <source>F10 or Alt opens the menu bar on its first menu; Left and Right go round the menu bar; Alt with a menu&apos;s underlined letter opens that menu. Escape closes About and the table of best times.</source>
-        <translation>F10 ou Alt ouvre la barre de menus sur son premier menu ; Flèche gauche et Flèche droite parcourent la barre de menus ; Alt avec la lettre soulignée d'un menu ouvre ce menu. Échap ferme À propos et le tableau des meilleurs temps.</translation>
+        <translation>F10 ou Alt ouvre la barre de menus sur son premier menu&#xa0;; Flèche gauche et Flèche droite parcourent la barre de menus&#xa0;; Alt avec la lettre soulignée d&apos;un menu ouvre ce menu. Échap ferme À propos et le tableau des meilleurs temps.</translation>
     </message>
     <message>
         <source>In this window the arrow keys move a caret through the text, so the screen reader&apos;s own keys read it line by line, word by word or letter by letter.</source>
-        <translation>Dans cette fenêtre, les touches fléchées déplacent un curseur dans le texte, pour que les touches propres au lecteur d'écran le lisent ligne par ligne, mot par mot ou lettre par lettre.</translation>
+        <translation>Dans cette fenêtre, les touches fléchées déplacent un curseur dans le texte, pour que les touches propres au lecteur d&apos;écran le lisent ligne par ligne, mot par mot ou lettre par lettre.</translation>
     </message>
     <message>
         <source>The clock</source>
@@ -183,7 +467,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Start&lt;/b&gt; mixes the board and starts a timed game; the board then has the keyboard. The clock runs on the Start button, in minutes and seconds. Press Start again to pause: the game goes to the task bar and the clock stops until you bring the window back. Moves made without pressing Start are not timed.</source>
-        <translation>&lt;b&gt;Jouer&lt;/b&gt; mélange le plateau et lance une partie chronométrée ; le plateau a alors le focus clavier. Le chronomètre tourne sur le bouton Jouer, en minutes et secondes. Appuyez de nouveau sur Jouer pour faire une pause : le jeu passe dans la barre des tâches et le chronomètre s'arrête jusqu'à ce que vous rameniez la fenêtre. Les coups joués sans appuyer sur Jouer ne sont pas chronométrés.</translation>
+        <translation>&lt;b&gt;Jouer&lt;/b&gt; mélange le plateau et lance une partie chronométrée&#xa0;; le plateau a alors le focus clavier. Le chronomètre tourne sur le bouton Jouer, en minutes et secondes. Appuyez de nouveau sur Jouer pour faire une pause&#xa0;: le jeu passe dans la barre des tâches et le chronomètre s&apos;arrête jusqu&apos;à ce que vous rameniez la fenêtre. Les coups joués sans appuyer sur Jouer ne sont pas chronométrés.</translation>
     </message>
     <message>
         <source>Best times</source>
@@ -191,7 +475,7 @@
     </message>
     <message>
         <source>When the picture of a timed game is whole, the clock stops, the white of the picture turns grey and the board takes no more moves until you choose New. The game keeps one best time for each of three numbers of tiles (at first 9, 16 and 25). A game at least as fast as the best time for its number of tiles is a new best time: the game asks for your name and a comment and shows the table of best times. &lt;b&gt;Tools &amp;gt; Show Best Time&lt;/b&gt; shows the table; &lt;b&gt;Options &amp;gt; Best Time&lt;/b&gt; chooses the numbers of tiles: press a number, confirm, and enter 4 to 900; that slot then starts empty.</source>
-        <translation>Quand l'image d'une partie chronométrée est reconstituée, le chronomètre s'arrête, le blanc de l'image devient gris et le plateau n'accepte plus de coup jusqu'à ce que vous choisissiez Nouveau. Le jeu garde un meilleur temps pour chacun de trois nombres de pièces (au départ 9, 16 et 25). Une partie au moins aussi rapide que le meilleur temps pour son nombre de pièces établit un nouveau meilleur temps : le jeu vous demande votre nom et un commentaire, puis affiche le tableau des meilleurs temps. &lt;b&gt;Outils &amp;gt; Afficher le meilleur temps&lt;/b&gt; affiche le tableau ; &lt;b&gt;Options &amp;gt; Meilleur temps&lt;/b&gt; choisit les nombres de pièces : cliquez sur un nombre, confirmez, puis saisissez une valeur de 4 à 900 ; cette ligne du tableau repart alors à vide.</translation>
+        <translation>Quand l&apos;image d&apos;une partie chronométrée est reconstituée, le chronomètre s&apos;arrête, le blanc de l&apos;image devient gris et le plateau n&apos;accepte plus de coup jusqu&apos;à ce que vous choisissiez Nouveau. Le jeu garde un meilleur temps pour chacun de trois nombres de pièces (au départ 9, 16 et 25). Une partie au moins aussi rapide que le meilleur temps pour son nombre de pièces établit un nouveau meilleur temps&#xa0;: le jeu vous demande votre nom et un commentaire, puis affiche le tableau des meilleurs temps. &lt;b&gt;Outils &amp;gt; Afficher le meilleur temps&lt;/b&gt; affiche le tableau&#xa0;; &lt;b&gt;Options &amp;gt; Meilleur temps&lt;/b&gt; choisit les nombres de pièces&#xa0;: cliquez sur un nombre, confirmez, puis saisissez une valeur de 4 à 900&#xa0;; cette ligne du tableau repart alors à vide.</translation>
     </message>
     <message>
         <source>Grid, pictures and the whole picture</source>
@@ -203,15 +487,15 @@
     </message>
     <message>
         <source>&lt;b&gt;Options &amp;gt; Source&lt;/b&gt; chooses between a picture file and numbered tiles. &lt;b&gt;Options &amp;gt; Image&apos;s File&lt;/b&gt; chooses a JPEG or BMP picture; you can also drop one on the window.</source>
-        <translation>&lt;b&gt;Options &amp;gt; Source&lt;/b&gt; choisit entre un fichier image et des pièces numérotées. &lt;b&gt;Options &amp;gt; Fichier image&lt;/b&gt; choisit une image JPEG ou BMP ; vous pouvez aussi en déposer une sur la fenêtre.</translation>
+        <translation>&lt;b&gt;Options &amp;gt; Source&lt;/b&gt; choisit entre un fichier image et des pièces numérotées. &lt;b&gt;Options &amp;gt; Fichier image&lt;/b&gt; choisit une image JPEG ou BMP&#xa0;; vous pouvez aussi en déposer une sur la fenêtre.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tools &amp;gt; Show Image&lt;/b&gt; shows the whole picture in a window beside the board.</source>
-        <translation>&lt;b&gt;Outils &amp;gt; Afficher l'image&lt;/b&gt; affiche l'image entière dans une fenêtre à côté du plateau.</translation>
+        <translation>&lt;b&gt;Outils &amp;gt; Afficher l&apos;image&lt;/b&gt; affiche l&apos;image entière dans une fenêtre à côté du plateau.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tools &amp;gt; Mix again&lt;/b&gt; mixes the board again and ends a timed game without a result. &lt;b&gt;New&lt;/b&gt; starts over with a whole picture.</source>
-        <translation>&lt;b&gt;Outils &amp;gt; Mélanger à nouveau&lt;/b&gt; mélange de nouveau le plateau et termine une partie chronométrée sans résultat. &lt;b&gt;Nouveau&lt;/b&gt; recommence avec l'image entière.</translation>
+        <translation>&lt;b&gt;Outils &amp;gt; Mélanger à nouveau&lt;/b&gt; mélange de nouveau le plateau et termine une partie chronométrée sans résultat. &lt;b&gt;Nouveau&lt;/b&gt; recommence avec l&apos;image entière.</translation>
     </message>
     <message>
         <source>Solve</source>
@@ -219,7 +503,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Tools &amp;gt; Solve&lt;/b&gt; solves the board move by move and ends a timed game without a result. While it plays, the same item reads &lt;b&gt;Pause&lt;/b&gt;, and then &lt;b&gt;Continue&lt;/b&gt;. The board takes no moves during a solve; &lt;b&gt;New&lt;/b&gt; stops it.</source>
-        <translation>&lt;b&gt;Outils &amp;gt; Résoudre&lt;/b&gt; résout le plateau coup par coup et termine une partie chronométrée sans résultat. Pendant la résolution, le même élément du menu devient &lt;b&gt;Pause&lt;/b&gt;, puis &lt;b&gt;Continuer&lt;/b&gt;. Le plateau n'accepte aucun coup pendant une résolution ; &lt;b&gt;Nouveau&lt;/b&gt; l'arrête.</translation>
+        <translation>&lt;b&gt;Outils &amp;gt; Résoudre&lt;/b&gt; résout le plateau coup par coup et termine une partie chronométrée sans résultat. Pendant la résolution, le même élément du menu devient &lt;b&gt;Pause&lt;/b&gt;, puis &lt;b&gt;Continuer&lt;/b&gt;. Le plateau n&apos;accepte aucun coup pendant une résolution&#xa0;; &lt;b&gt;Nouveau&lt;/b&gt; l&apos;arrête.</translation>
     </message>
     <message>
         <source>Your files</source>
@@ -228,6 +512,17 @@
     <message>
         <source>The game keeps your settings in &lt;tt&gt;quilmo.dat&lt;/tt&gt; (written when the game ends) and the best times in &lt;tt&gt;hs.dat&lt;/tt&gt;, in the folder %1</source>
         <translation>Le jeu garde vos réglages dans &lt;tt&gt;quilmo.dat&lt;/tt&gt; (écrit à la fermeture du jeu) et les meilleurs temps dans &lt;tt&gt;hs.dat&lt;/tt&gt;, dans le dossier %1</translation>
+    </message>
+</context>
+<context>
+    <name>quilmo::Main</name>
+    <message>
+        <source>quilmo: %1 needs the text to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo is a desktop game and needs a graphical display; none was found (DISPLAY is not set).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -257,7 +552,7 @@
     </message>
     <message>
         <source>Are you sure you want to change the grid for which best time is stored?<byte value="xd"/>WARNING: Best time will be restored.</source>
-        <translation>Voulez-vous vraiment changer la grille dont le meilleur temps est enregistré ?<byte value="xd"/>ATTENTION : ce meilleur temps sera effacé.</translation>
+        <translation>Voulez-vous vraiment changer la grille dont le meilleur temps est enregistré&#xa0;?<byte value="xd"/>ATTENTION&#xa0;: ce meilleur temps sera effacé.</translation>
     </message>
     <message>
         <source>Best Time Settings</source>
@@ -265,7 +560,7 @@
     </message>
     <message>
         <source>How many tiles? (%1 to %2)</source>
-        <translation>Combien de pièces ? (%1 à %2)</translation>
+        <translation>Combien de pièces&#xa0;? (%1 à %2)</translation>
     </message>
     <message>
         <source>Best Time</source>
@@ -273,7 +568,7 @@
     </message>
     <message>
         <source>What&apos;s your name?</source>
-        <translation>Quel est votre nom ?</translation>
+        <translation>Quel est votre nom&#xa0;?</translation>
     </message>
     <message>
         <source>Guest</source>
@@ -282,7 +577,7 @@
     </message>
     <message>
         <source>Any comments you&apos;d like to store?</source>
-        <translation>Un commentaire à enregistrer ?</translation>
+        <translation>Un commentaire à enregistrer&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source> out of %n moves</source>
@@ -305,15 +600,15 @@
     </message>
     <message>
         <source>How many lines? (2 to %1)</source>
-        <translation>Combien de lignes ? (2 à %1)</translation>
+        <translation>Combien de lignes&#xa0;? (2 à %1)</translation>
     </message>
     <message>
         <source>How many columns? (2 to %1)</source>
-        <translation>Combien de colonnes ? (2 à %1)</translation>
+        <translation>Combien de colonnes&#xa0;? (2 à %1)</translation>
     </message>
     <message>
         <source>Mix the board and start the clock; press again to pause</source>
-        <translation>Mélanger le plateau et lancer le chronomètre ; appuyer de nouveau pour faire une pause</translation>
+        <translation>Mélanger le plateau et lancer le chronomètre&#xa0;; appuyer de nouveau pour faire une pause</translation>
     </message>
     <message>
         <source>Speed:  max</source>
@@ -330,7 +625,7 @@
     </message>
     <message>
         <source>How fast a tile slides: fastest at the left, slowest at the right</source>
-        <translation>Vitesse de glissement des pièces : la plus rapide à gauche, la plus lente à droite</translation>
+        <translation>Vitesse de glissement des pièces&#xa0;: la plus rapide à gauche, la plus lente à droite</translation>
     </message>
     <message>
         <source>min</source>
@@ -363,7 +658,7 @@
     </message>
     <message>
         <source>Show &amp;Image</source>
-        <translation>Afficher l'&amp;image</translation>
+        <translation>Afficher l&apos;&amp;image</translation>
     </message>
     <message>
         <source>Show &amp;Best Time</source>
@@ -423,7 +718,7 @@
     </message>
     <message>
         <source>No preview</source>
-        <translation>Pas d'aperçu</translation>
+        <translation>Pas d&apos;aperçu</translation>
     </message>
     <message>
         <source>%1 x %2</source>
@@ -435,7 +730,7 @@
     <name>quilmo::PictureWindow</name>
     <message>
         <source>The whole picture</source>
-        <translation>L'image entière</translation>
+        <translation>L&apos;image entière</translation>
     </message>
 </context>
 <context>

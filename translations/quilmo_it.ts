@@ -2,6 +2,290 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Error</name>
+    <message>
+        <source>The damaged best-time file could not be kept as %1: %2</source>
+        <extracomment>%1 is the copy&apos;s file name, %2 why it could not be made.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>%1 is the picture&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <extracomment>%1 is the JPEG library&apos;s message number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too small for a grid of this size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is a line of a file, as it stands there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds the new content, followed by %2 bytes of the old that could not be cut off: %3</source>
+        <extracomment>%1 is the file&apos;s path, %2 a number of bytes, %3 why they could not be cut off.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds the new content in full, but the disk did not confirm it: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why the disk did not confirm the write.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid time</source>
+        <extracomment>%1 is a line of the best-time file, as it stands there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Finish</name>
+    <message>
+        <source>CONGRATULATIONS!<byte value="xd"/>Best Time for this grid!<byte value="xd"/><byte value="xd"/>Time: %1</source>
+        <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Well done!<byte value="xd"/><byte value="xd"/>Time: %1</source>
+        <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>quilmo cannot tell where your home folder is, because HOME is not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot make the folder %1 for its settings and best times: %2.</source>
+        <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot keep its settings and best times in %1, because it is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot keep its settings and best times in %1: %2.</source>
+        <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot write %1: %2.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot tell which folder it was started in: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot open the picture %1: %2.</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot open the picture %1, because it is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot find the game, because it cannot tell where it lies itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo takes at most one picture file, and was given %1.</source>
+        <extracomment>%1 is how many pictures were named.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot enter the folder %1: %2.</source>
+        <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot start the game %1: %2.</source>
+        <extracomment>%1 is the game&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quilmo [PICTURE]
+A sliding-tile picture puzzle. With a JPEG or BMP picture, the game opens it as
+Options &gt; Image&apos;s File does; when the game is already running, that game comes to
+the front and opens the picture.
+
+  --help     show this help and exit
+  --version  show the version and exit
+</source>
+        <extracomment>The options and the command&apos;s name stay as they are; &quot;Options &gt; Image&apos;s File&quot; names the game&apos;s menu command as its menu shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo: unknown option &apos;%1&apos;
+Try &apos;quilmo --help&apos; for more information.
+</source>
+        <extracomment>%1 is the option as given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureName</name>
+    <message>
+        <source>quilmo cannot open a picture without a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot open this picture, because its name ends with a folder and names no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot open this picture, because its name holds a line break or a Ctrl+Z character, which the settings file cannot keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot open this picture, because its name holds a NUL character, which no file name can hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in place, row %2, column %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gap, row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <extracomment>The empty cell, as a row or a column is read out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two cells of a row or a column read out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>%1 is the row&apos;s number, %2 its cells.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> </source>
+        <extracomment>Between two rows of the board read out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1: %2.</source>
+        <extracomment>%1 is the column&apos;s number, %2 its cells.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge at the left. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge at the right. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge at the top. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge at the bottom. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No timed game is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>%1 is the minutes (&quot;12 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>%1 is the time on the clock, which runs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, stopped.</source>
+        <extracomment>%1 is the time on the clock, which stands still.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gap itself cannot slide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not next to the gap.</source>
+        <extracomment>%1 is the tile&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no tile %1.</source>
+        <extracomment>%1 is the number typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quilmo::AboutBox</name>
     <message>
         <source>About</source>
@@ -107,7 +391,7 @@
     </message>
     <message>
         <source>The picture is cut into tiles, and one cell, the gap, is empty. Slide the tiles back until the picture is whole. Only a tile next to the gap (above, below, left or right of it) can move, and it moves into the gap.</source>
-        <translation>L'immagine è divisa in tessere, e una casella resta libera: la casella vuota. Fai scorrere le tessere finché l'immagine non torna intera. Si può muovere solo una tessera accanto alla casella vuota (sopra, sotto, a sinistra o a destra), e si sposta nella casella vuota.</translation>
+        <translation>L&apos;immagine è divisa in tessere, e una casella resta libera: la casella vuota. Fai scorrere le tessere finché l&apos;immagine non torna intera. Si può muovere solo una tessera accanto alla casella vuota (sopra, sotto, a sinistra o a destra), e si sposta nella casella vuota.</translation>
     </message>
     <message>
         <source>Moving tiles</source>
@@ -119,7 +403,7 @@
     </message>
     <message>
         <source>Or use the arrow keys while the board has the keyboard (it has a frame round it then): Left slides the tile right of the gap to the left, Right the tile left of it to the right, Up the tile below it up, Down the tile above it down.</source>
-        <translation>Oppure usa i tasti freccia quando il tabellone ha il focus della tastiera (allora è circondato da una cornice): Freccia sinistra fa scorrere a sinistra la tessera a destra della casella vuota, Freccia destra la tessera alla sua sinistra verso destra, Freccia su la tessera sotto verso l'alto, Freccia giù la tessera sopra verso il basso.</translation>
+        <translation>Oppure usa i tasti freccia quando il tabellone ha il focus della tastiera (allora è circondato da una cornice): Freccia sinistra fa scorrere a sinistra la tessera a destra della casella vuota, Freccia destra la tessera alla sua sinistra verso destra, Freccia su la tessera sotto verso l&apos;alto, Freccia giù la tessera sopra verso il basso.</translation>
     </message>
     <message>
         <source>The speed bar sets how fast a tile slides: fastest at &lt;b&gt;max&lt;/b&gt;, on the left, slowest at &lt;b&gt;min&lt;/b&gt;. While the speed bar has the keyboard, the arrow keys change the speed instead.</source>
@@ -191,7 +475,7 @@
     </message>
     <message>
         <source>When the picture of a timed game is whole, the clock stops, the white of the picture turns grey and the board takes no more moves until you choose New. The game keeps one best time for each of three numbers of tiles (at first 9, 16 and 25). A game at least as fast as the best time for its number of tiles is a new best time: the game asks for your name and a comment and shows the table of best times. &lt;b&gt;Tools &amp;gt; Show Best Time&lt;/b&gt; shows the table; &lt;b&gt;Options &amp;gt; Best Time&lt;/b&gt; chooses the numbers of tiles: press a number, confirm, and enter 4 to 900; that slot then starts empty.</source>
-        <translation>Quando l'immagine di una partita a tempo torna intera, il cronometro si ferma, il bianco dell'immagine diventa grigio e il tabellone non accetta altre mosse finché non scegli Nuovo. Il gioco conserva un miglior tempo per ciascuno di tre numeri di tessere (all'inizio 9, 16 e 25). Una partita veloce almeno quanto il miglior tempo per il suo numero di tessere stabilisce un nuovo miglior tempo: il gioco chiede il tuo nome e un commento e mostra la tabella dei migliori tempi. &lt;b&gt;Strumenti &amp;gt; Mostra miglior tempo&lt;/b&gt; mostra la tabella; &lt;b&gt;Opzioni &amp;gt; Miglior tempo&lt;/b&gt; sceglie i numeri di tessere: fai clic su un numero, conferma e inserisci un valore da 4 a 900; quella riga della tabella riparte vuota.</translation>
+        <translation>Quando l&apos;immagine di una partita a tempo torna intera, il cronometro si ferma, il bianco dell&apos;immagine diventa grigio e il tabellone non accetta altre mosse finché non scegli Nuovo. Il gioco conserva un miglior tempo per ciascuno di tre numeri di tessere (all&apos;inizio 9, 16 e 25). Una partita veloce almeno quanto il miglior tempo per il suo numero di tessere stabilisce un nuovo miglior tempo: il gioco chiede il tuo nome e un commento e mostra la tabella dei migliori tempi. &lt;b&gt;Strumenti &amp;gt; Mostra miglior tempo&lt;/b&gt; mostra la tabella; &lt;b&gt;Opzioni &amp;gt; Miglior tempo&lt;/b&gt; sceglie i numeri di tessere: fai clic su un numero, conferma e inserisci un valore da 4 a 900; quella riga della tabella riparte vuota.</translation>
     </message>
     <message>
         <source>Grid, pictures and the whole picture</source>
@@ -203,15 +487,15 @@
     </message>
     <message>
         <source>&lt;b&gt;Options &amp;gt; Source&lt;/b&gt; chooses between a picture file and numbered tiles. &lt;b&gt;Options &amp;gt; Image&apos;s File&lt;/b&gt; chooses a JPEG or BMP picture; you can also drop one on the window.</source>
-        <translation>&lt;b&gt;Opzioni &amp;gt; Sorgente&lt;/b&gt; sceglie tra un file immagine e tessere numerate. &lt;b&gt;Opzioni &amp;gt; File immagine&lt;/b&gt; sceglie un'immagine JPEG o BMP; puoi anche trascinarne una sulla finestra.</translation>
+        <translation>&lt;b&gt;Opzioni &amp;gt; Sorgente&lt;/b&gt; sceglie tra un file immagine e tessere numerate. &lt;b&gt;Opzioni &amp;gt; File immagine&lt;/b&gt; sceglie un&apos;immagine JPEG o BMP; puoi anche trascinarne una sulla finestra.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tools &amp;gt; Show Image&lt;/b&gt; shows the whole picture in a window beside the board.</source>
-        <translation>&lt;b&gt;Strumenti &amp;gt; Mostra immagine&lt;/b&gt; mostra l'immagine intera in una finestra accanto al tabellone.</translation>
+        <translation>&lt;b&gt;Strumenti &amp;gt; Mostra immagine&lt;/b&gt; mostra l&apos;immagine intera in una finestra accanto al tabellone.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Tools &amp;gt; Mix again&lt;/b&gt; mixes the board again and ends a timed game without a result. &lt;b&gt;New&lt;/b&gt; starts over with a whole picture.</source>
-        <translation>&lt;b&gt;Strumenti &amp;gt; Mescola di nuovo&lt;/b&gt; mescola di nuovo il tabellone e termina una partita a tempo senza risultato. &lt;b&gt;Nuovo&lt;/b&gt; ricomincia con l'immagine intera.</translation>
+        <translation>&lt;b&gt;Strumenti &amp;gt; Mescola di nuovo&lt;/b&gt; mescola di nuovo il tabellone e termina una partita a tempo senza risultato. &lt;b&gt;Nuovo&lt;/b&gt; ricomincia con l&apos;immagine intera.</translation>
     </message>
     <message>
         <source>Solve</source>
@@ -228,6 +512,17 @@
     <message>
         <source>The game keeps your settings in &lt;tt&gt;quilmo.dat&lt;/tt&gt; (written when the game ends) and the best times in &lt;tt&gt;hs.dat&lt;/tt&gt;, in the folder %1</source>
         <translation>Il gioco conserva le tue impostazioni in &lt;tt&gt;quilmo.dat&lt;/tt&gt; (scritto alla chiusura del gioco) e i migliori tempi in &lt;tt&gt;hs.dat&lt;/tt&gt;, nella cartella %1</translation>
+    </message>
+</context>
+<context>
+    <name>quilmo::Main</name>
+    <message>
+        <source>quilmo: %1 needs the text to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo is a desktop game and needs a graphical display; none was found (DISPLAY is not set).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -435,7 +730,7 @@
     <name>quilmo::PictureWindow</name>
     <message>
         <source>The whole picture</source>
-        <translation>L'immagine intera</translation>
+        <translation>L&apos;immagine intera</translation>
     </message>
 </context>
 <context>

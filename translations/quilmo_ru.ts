@@ -2,6 +2,292 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Error</name>
+    <message>
+        <source>The damaged best-time file could not be kept as %1: %2</source>
+        <extracomment>%1 is the copy&apos;s file name, %2 why it could not be made.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <extracomment>%1 is the picture&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPEG error #%1</source>
+        <extracomment>%1 is the JPEG library&apos;s message number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitmap image is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture is too small for a grid of this size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>%1 is a line of a file, as it stands there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds the new content, followed by %2 bytes of the old that could not be cut off: %3</source>
+        <extracomment>%1 is the file&apos;s path, %2 a number of bytes, %3 why they could not be cut off.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds the new content in full, but the disk did not confirm it: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 why the disk did not confirm the write.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid time</source>
+        <extracomment>%1 is a line of the best-time file, as it stands there.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Finish</name>
+    <message>
+        <source>CONGRATULATIONS!<byte value="xd"/>Best Time for this grid!<byte value="xd"/><byte value="xd"/>Time: %1</source>
+        <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Well done!<byte value="xd"/><byte value="xd"/>Time: %1</source>
+        <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Launcher</name>
+    <message>
+        <source>quilmo cannot tell where your home folder is, because HOME is not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot make the folder %1 for its settings and best times: %2.</source>
+        <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot keep its settings and best times in %1, because it is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot keep its settings and best times in %1: %2.</source>
+        <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot write %1: %2.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot tell which folder it was started in: %1.</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot open the picture %1: %2.</source>
+        <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot open the picture %1, because it is not a file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot find the game, because it cannot tell where it lies itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo takes at most one picture file, and was given %1.</source>
+        <extracomment>%1 is how many pictures were named.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot enter the folder %1: %2.</source>
+        <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot start the game %1: %2.</source>
+        <extracomment>%1 is the game&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: quilmo [PICTURE]
+A sliding-tile picture puzzle. With a JPEG or BMP picture, the game opens it as
+Options &gt; Image&apos;s File does; when the game is already running, that game comes to
+the front and opens the picture.
+
+  --help     show this help and exit
+  --version  show the version and exit
+</source>
+        <extracomment>The options and the command&apos;s name stay as they are; &quot;Options &gt; Image&apos;s File&quot; names the game&apos;s menu command as its menu shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo: unknown option &apos;%1&apos;
+Try &apos;quilmo --help&apos; for more information.
+</source>
+        <extracomment>%1 is the option as given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureName</name>
+    <message>
+        <source>quilmo cannot open a picture without a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot open this picture, because its name ends with a folder and names no file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot open this picture, because its name holds a line break or a Ctrl+Z character, which the settings file cannot keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo cannot open this picture, because its name holds a NUL character, which no file name can hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in place, row %2, column %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gap, row %1, column %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gap</source>
+        <extracomment>The empty cell, as a row or a column is read out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between two cells of a row or a column read out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1: %2.</source>
+        <extracomment>%1 is the row&apos;s number, %2 its cells.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> </source>
+        <extracomment>Between two rows of the board read out.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column %1: %2.</source>
+        <extracomment>%1 is the column&apos;s number, %2 its cells.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge at the left. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge at the right. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge at the top. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edge at the bottom. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No timed game is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>%1 is the minutes (&quot;12 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>%1 is the time on the clock, which runs.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, stopped.</source>
+        <extracomment>%1 is the time on the clock, which stands still.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The gap itself cannot slide.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not next to the gap.</source>
+        <extracomment>%1 is the tile&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no tile %1.</source>
+        <extracomment>%1 is the number typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>quilmo::AboutBox</name>
     <message>
         <source>About</source>
@@ -36,7 +322,7 @@
     </message>
     <message>
         <source>Number of Tiles in the grid</source>
-        <translation>Число фишек в сетке</translation>
+        <translation>Число фишек в&#xa0;сетке</translation>
     </message>
     <message>
         <source>Name</source>
@@ -228,6 +514,17 @@
     <message>
         <source>The game keeps your settings in &lt;tt&gt;quilmo.dat&lt;/tt&gt; (written when the game ends) and the best times in &lt;tt&gt;hs.dat&lt;/tt&gt;, in the folder %1</source>
         <translation>Игра хранит настройки в &lt;tt&gt;quilmo.dat&lt;/tt&gt; (файл записывается при выходе из игры), а лучшее время — в &lt;tt&gt;hs.dat&lt;/tt&gt;, в папке %1</translation>
+    </message>
+</context>
+<context>
+    <name>quilmo::Main</name>
+    <message>
+        <source>quilmo: %1 needs the text to show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>quilmo is a desktop game and needs a graphical display; none was found (DISPLAY is not set).</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -68,12 +68,20 @@ int answerWithoutWindow(const quilmo::CommandLine& line) {
             stderr);
         return 2;
     case Action::MissingText:
-        std::fprintf(stderr, "quilmo: %s needs the text to show\n",
-                     std::string(quilmo::kShowErrorOption).c_str());
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate("quilmo::Main", "quilmo: %1 needs the text to show")
+                         .arg(QLatin1String(quilmo::kShowErrorOption))
+                         .toLocal8Bit()
+                         .constData());
         return 2;
     case Action::TooManyFiles:
-        std::fprintf(stderr, "quilmo takes at most one picture file, and was given %s.\n",
-                     line.text.c_str());
+        // The quilmo command's own words for it.
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate(
+                         "Launcher", "quilmo takes at most one picture file, and was given %1.")
+                         .arg(QString::fromLocal8Bit(line.text))
+                         .toLocal8Bit()
+                         .constData());
         return 1;
     case Action::Play:
     case Action::ShowError:
@@ -86,11 +94,19 @@ int answerWithoutWindow(const quilmo::CommandLine& line) {
 
 int main(int argc, char* argv[]) {
     const quilmo::CommandLine line = quilmo::parseCommandLine(argc, argv);
-    if (const int status = answerWithoutWindow(line); status >= 0) return status;
-    if (!displayReachable()) {
-        std::fputs("quilmo is a desktop game and needs a graphical display; none was found "
-                   "(DISPLAY is not set).\n",
-                   stderr);
+    const bool window = line.action == quilmo::CommandLine::Action::Play ||
+                        line.action == quilmo::CommandLine::Action::ShowError;
+    if (!window || !displayReachable()) {
+        // The answers that need no window, in the player's language too.
+        const QCoreApplication core(argc, argv);
+        const quilmo::Translations translations;
+        if (const int status = answerWithoutWindow(line); status >= 0) return status;
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate("quilmo::Main",
+                                                 "quilmo is a desktop game and needs a graphical "
+                                                 "display; none was found (DISPLAY is not set).")
+                         .toLocal8Bit()
+                         .constData());
         return 1;
     }
     QApplication app(argc, argv);
