@@ -60,7 +60,8 @@ def faults_of(path):
             forms = ([flat(f) for f in translation.iter("numerusform")] if numerus
                      else [flat(translation)])
             for text in forms:
-                if not text.strip():
+                # A separator of blanks alone is rightly blanks alone.
+                if not text.strip() and (source.strip() or not text):
                     faults.append(f"{where}: empty")
                     continue
                 wanted = collections.Counter(PLACEHOLDER.findall(source))

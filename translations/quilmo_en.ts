@@ -71,6 +71,10 @@
         <extracomment>%1 is a line of the best-time file, as it stands there.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Finish</name>

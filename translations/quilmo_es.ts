@@ -6,70 +6,74 @@
     <message>
         <source>The damaged best-time file could not be kept as %1: %2</source>
         <extracomment>%1 is the copy&apos;s file name, %2 why it could not be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar una copia del archivo dañado de mejores tiempos como %1: %2</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
         <extracomment>%1 is the picture&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
         <source>JPEG error #%1</source>
         <extracomment>%1 is the JPEG library&apos;s message number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error de JPEG n.º %1</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de mapa de bits no es válida</translation>
     </message>
     <message>
         <source>The picture is too small for a grid of this size</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen es demasiado pequeña para una cuadrícula de este tamaño</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados archivos abiertos</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso al archivo denegado</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>%1 is the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Error de E/S %1</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is a line of a file, as it stands there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un valor entero válido</translation>
     </message>
     <message>
         <source>%1 holds the new content, followed by %2 bytes of the old that could not be cut off: %3</source>
         <extracomment>%1 is the file&apos;s path, %2 a number of bytes, %3 why they could not be cut off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene el contenido nuevo, seguido de %2 bytes del anterior que no se pudieron eliminar: %3</translation>
     </message>
     <message>
         <source>%1 holds the new content in full, but the disk did not confirm it: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 why the disk did not confirm the write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene todo el contenido nuevo, pero el disco no confirmó la escritura: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
         <extracomment>%1 is a line of the best-time file, as it stands there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un tiempo válido</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Error inesperado</translation>
     </message>
 </context>
 <context>
@@ -77,71 +81,71 @@
     <message>
         <source>CONGRATULATIONS!<byte value="xd"/>Best Time for this grid!<byte value="xd"/><byte value="xd"/>Time: %1</source>
         <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡ENHORABUENA!<byte value="xd"/>¡Mejor tiempo para esta cuadrícula!<byte value="xd"/><byte value="xd"/>Tiempo: %1</translation>
     </message>
     <message>
         <source>Well done!<byte value="xd"/><byte value="xd"/>Time: %1</source>
         <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Bien hecho!<byte value="xd"/><byte value="xd"/>Tiempo: %1</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>quilmo cannot tell where your home folder is, because HOME is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo no puede saber dónde está tu carpeta personal, porque la variable HOME no está definida.</translation>
     </message>
     <message>
         <source>quilmo cannot make the folder %1 for its settings and best times: %2.</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo no puede crear la carpeta %1 para su configuración y sus mejores tiempos: %2.</translation>
     </message>
     <message>
         <source>quilmo cannot keep its settings and best times in %1, because it is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo no puede guardar su configuración y sus mejores tiempos en %1, porque no es una carpeta.</translation>
     </message>
     <message>
         <source>quilmo cannot keep its settings and best times in %1: %2.</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo no puede guardar su configuración y sus mejores tiempos en %1: %2.</translation>
     </message>
     <message>
         <source>quilmo cannot write %1: %2.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo no puede escribir el archivo %1: %2.</translation>
     </message>
     <message>
         <source>quilmo cannot tell which folder it was started in: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo no puede saber en qué carpeta se inició: %1.</translation>
     </message>
     <message>
         <source>quilmo cannot open the picture %1: %2.</source>
         <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo no puede abrir la imagen %1: %2.</translation>
     </message>
     <message>
         <source>quilmo cannot open the picture %1, because it is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo no puede abrir la imagen %1, porque no es un archivo.</translation>
     </message>
     <message>
         <source>quilmo cannot find the game, because it cannot tell where it lies itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo no puede encontrar el juego, porque no puede saber dónde se encuentra él mismo.</translation>
     </message>
     <message>
         <source>quilmo takes at most one picture file, and was given %1.</source>
         <extracomment>%1 is how many pictures were named.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo admite como máximo un archivo de imagen, y ha recibido %1.</translation>
     </message>
     <message>
         <source>quilmo cannot enter the folder %1: %2.</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo no puede entrar en la carpeta %1: %2.</translation>
     </message>
     <message>
         <source>quilmo cannot start the game %1: %2.</source>
         <extracomment>%1 is the game&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo no puede iniciar el juego %1: %2.</translation>
     </message>
     <message>
         <source>Usage: quilmo [PICTURE]
@@ -153,135 +157,144 @@ the front and opens the picture.
   --version  show the version and exit
 </source>
         <extracomment>The options and the command&apos;s name stay as they are; &quot;Options &gt; Image&apos;s File&quot; names the game&apos;s menu command as its menu shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: quilmo [IMAGEN]
+Un puzle de fichas deslizantes con imágenes. Con una imagen JPEG o BMP, el juego
+la abre como lo hace Opciones &gt; Archivo de imagen; si el juego ya se está
+ejecutando, ese juego pasa al frente y abre la imagen.
+
+  --help     muestra esta ayuda y sale
+  --version  muestra la versión y sale
+</translation>
     </message>
     <message>
         <source>quilmo: unknown option &apos;%1&apos;
 Try &apos;quilmo --help&apos; for more information.
 </source>
         <extracomment>%1 is the option as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo: opción desconocida «%1»
+Prueba «quilmo --help» para obtener más información.
+</translation>
     </message>
 </context>
 <context>
     <name>PictureName</name>
     <message>
         <source>quilmo cannot open a picture without a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo no puede abrir una imagen sin nombre.</translation>
     </message>
     <message>
         <source>quilmo cannot open this picture, because its name ends with a folder and names no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo no puede abrir esta imagen, porque su nombre termina en una carpeta y no indica ningún archivo.</translation>
     </message>
     <message>
         <source>quilmo cannot open this picture, because its name holds a line break or a Ctrl+Z character, which the settings file cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo no puede abrir esta imagen, porque su nombre contiene un salto de línea o un carácter Ctrl+Z, que el archivo de configuración no puede guardar.</translation>
     </message>
     <message>
         <source>quilmo cannot open this picture, because its name holds a NUL character, which no file name can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo no puede abrir esta imagen, porque su nombre contiene un carácter NUL, que ningún nombre de archivo puede contener.</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>%1, row %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, fila %2, columna %3</translation>
     </message>
     <message>
         <source>%1, in place, row %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, en su sitio, fila %2, columna %3</translation>
     </message>
     <message>
         <source>Gap, row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hueco, fila %1, columna %2</translation>
     </message>
     <message>
         <source>gap</source>
         <extracomment>The empty cell, as a row or a column is read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hueco</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between two cells of a row or a column read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Row %1: %2.</source>
         <extracomment>%1 is the row&apos;s number, %2 its cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1: %2.</translation>
     </message>
     <message>
         <source> </source>
         <extracomment>Between two rows of the board read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Column %1: %2.</source>
         <extracomment>%1 is the column&apos;s number, %2 its cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Columna %1: %2.</translation>
     </message>
     <message>
         <source>Edge at the left. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde izquierdo. %1</translation>
     </message>
     <message>
         <source>Edge at the right. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde derecho. %1</translation>
     </message>
     <message>
         <source>Edge at the top. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior. %1</translation>
     </message>
     <message>
         <source>Edge at the bottom. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde inferior. %1</translation>
     </message>
     <message>
         <source>No timed game is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna partida cronometrada en curso.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>%1 is the minutes (&quot;12 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>%1 is the time on the clock, which runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1, stopped.</source>
         <extracomment>%1 is the time on the clock, which stands still.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, detenido.</translation>
     </message>
     <message>
         <source>The gap itself cannot slide.</source>
-        <translation type="unfinished"></translation>
+        <translation>El hueco no se puede deslizar.</translation>
     </message>
     <message>
         <source>%1 is not next to the gap.</source>
         <extracomment>%1 is the tile&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está junto al hueco.</translation>
     </message>
     <message>
         <source>There is no tile %1.</source>
         <extracomment>%1 is the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No existe la ficha %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
 </context>
@@ -518,11 +531,11 @@ Try &apos;quilmo --help&apos; for more information.
     <name>quilmo::Main</name>
     <message>
         <source>quilmo: %1 needs the text to show</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo: %1 necesita el texto que se va a mostrar</translation>
     </message>
     <message>
         <source>quilmo is a desktop game and needs a graphical display; none was found (DISPLAY is not set).</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo es un juego de escritorio y necesita una pantalla gráfica; no se encontró ninguna (la variable DISPLAY no está definida).</translation>
     </message>
 </context>
 <context>

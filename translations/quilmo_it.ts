@@ -6,70 +6,74 @@
     <message>
         <source>The damaged best-time file could not be kept as %1: %2</source>
         <extracomment>%1 is the copy&apos;s file name, %2 why it could not be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile conservare il file danneggiato dei migliori tempi come %1: %2</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
         <extracomment>%1 is the picture&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1</translation>
     </message>
     <message>
         <source>JPEG error #%1</source>
         <extracomment>%1 is the JPEG library&apos;s message number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore JPEG n. %1</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine bitmap non è valida</translation>
     </message>
     <message>
         <source>The picture is too small for a grid of this size</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine è troppo piccola per una griglia di queste dimensioni</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi file aperti</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso al file negato</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco pieno</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>%1 is the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errore di I/O %1</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome di file non valido</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is a line of a file, as it stands there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un numero intero valido</translation>
     </message>
     <message>
         <source>%1 holds the new content, followed by %2 bytes of the old that could not be cut off: %3</source>
         <extracomment>%1 is the file&apos;s path, %2 a number of bytes, %3 why they could not be cut off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene i nuovi dati, seguiti da %2 byte dei vecchi che non è stato possibile eliminare: %3</translation>
     </message>
     <message>
         <source>%1 holds the new content in full, but the disk did not confirm it: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 why the disk did not confirm the write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene tutti i nuovi dati, ma il disco non ha confermato la scrittura: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
         <extracomment>%1 is a line of the best-time file, as it stands there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non è un tempo valido</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Errore imprevisto</translation>
     </message>
 </context>
 <context>
@@ -77,71 +81,71 @@
     <message>
         <source>CONGRATULATIONS!<byte value="xd"/>Best Time for this grid!<byte value="xd"/><byte value="xd"/>Time: %1</source>
         <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CONGRATULAZIONI!<byte value="xd"/>Miglior tempo per questa griglia!<byte value="xd"/><byte value="xd"/>Tempo: %1</translation>
     </message>
     <message>
         <source>Well done!<byte value="xd"/><byte value="xd"/>Time: %1</source>
         <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ben fatto!<byte value="xd"/><byte value="xd"/>Tempo: %1</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>quilmo cannot tell where your home folder is, because HOME is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo non sa dove si trova la tua cartella personale, perché la variabile HOME non è impostata.</translation>
     </message>
     <message>
         <source>quilmo cannot make the folder %1 for its settings and best times: %2.</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo non può creare la cartella %1 per le sue impostazioni e i migliori tempi: %2.</translation>
     </message>
     <message>
         <source>quilmo cannot keep its settings and best times in %1, because it is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo non può conservare le sue impostazioni e i migliori tempi in %1, perché non è una cartella.</translation>
     </message>
     <message>
         <source>quilmo cannot keep its settings and best times in %1: %2.</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo non può conservare le sue impostazioni e i migliori tempi in %1: %2.</translation>
     </message>
     <message>
         <source>quilmo cannot write %1: %2.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo non può scrivere il file %1: %2.</translation>
     </message>
     <message>
         <source>quilmo cannot tell which folder it was started in: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo non sa in quale cartella è stato avviato: %1.</translation>
     </message>
     <message>
         <source>quilmo cannot open the picture %1: %2.</source>
         <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo non può aprire l&apos;immagine %1: %2.</translation>
     </message>
     <message>
         <source>quilmo cannot open the picture %1, because it is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo non può aprire l&apos;immagine %1, perché non è un file.</translation>
     </message>
     <message>
         <source>quilmo cannot find the game, because it cannot tell where it lies itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo non trova il gioco, perché non sa dove si trova esso stesso.</translation>
     </message>
     <message>
         <source>quilmo takes at most one picture file, and was given %1.</source>
         <extracomment>%1 is how many pictures were named.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo accetta al massimo un file immagine, e ne ha ricevuti %1.</translation>
     </message>
     <message>
         <source>quilmo cannot enter the folder %1: %2.</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo non può entrare nella cartella %1: %2.</translation>
     </message>
     <message>
         <source>quilmo cannot start the game %1: %2.</source>
         <extracomment>%1 is the game&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo non può avviare il gioco %1: %2.</translation>
     </message>
     <message>
         <source>Usage: quilmo [PICTURE]
@@ -153,135 +157,144 @@ the front and opens the picture.
   --version  show the version and exit
 </source>
         <extracomment>The options and the command&apos;s name stay as they are; &quot;Options &gt; Image&apos;s File&quot; names the game&apos;s menu command as its menu shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilizzo: quilmo [IMMAGINE]
+Un gioco del quindici con le immagini. Con un&apos;immagine JPEG o BMP, il gioco la
+apre come fa Opzioni &gt; File immagine; se il gioco è già in esecuzione, quel gioco
+passa in primo piano e apre l&apos;immagine.
+
+  --help     mostra questa guida ed esce
+  --version  mostra la versione ed esce
+</translation>
     </message>
     <message>
         <source>quilmo: unknown option &apos;%1&apos;
 Try &apos;quilmo --help&apos; for more information.
 </source>
         <extracomment>%1 is the option as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo: opzione sconosciuta «%1»
+Usa «quilmo --help» per maggiori informazioni.
+</translation>
     </message>
 </context>
 <context>
     <name>PictureName</name>
     <message>
         <source>quilmo cannot open a picture without a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo non può aprire un&apos;immagine senza nome.</translation>
     </message>
     <message>
         <source>quilmo cannot open this picture, because its name ends with a folder and names no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo non può aprire questa immagine, perché il suo nome termina con una cartella e non indica alcun file.</translation>
     </message>
     <message>
         <source>quilmo cannot open this picture, because its name holds a line break or a Ctrl+Z character, which the settings file cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo non può aprire questa immagine, perché il suo nome contiene un a capo o un carattere Ctrl+Z, che il file delle impostazioni non può conservare.</translation>
     </message>
     <message>
         <source>quilmo cannot open this picture, because its name holds a NUL character, which no file name can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo non può aprire questa immagine, perché il suo nome contiene un carattere NUL, che nessun nome di file può contenere.</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>%1, row %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, riga %2, colonna %3</translation>
     </message>
     <message>
         <source>%1, in place, row %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, al posto giusto, riga %2, colonna %3</translation>
     </message>
     <message>
         <source>Gap, row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Casella vuota, riga %1, colonna %2</translation>
     </message>
     <message>
         <source>gap</source>
         <extracomment>The empty cell, as a row or a column is read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>casella vuota</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between two cells of a row or a column read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Row %1: %2.</source>
         <extracomment>%1 is the row&apos;s number, %2 its cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1: %2.</translation>
     </message>
     <message>
         <source> </source>
         <extracomment>Between two rows of the board read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Column %1: %2.</source>
         <extracomment>%1 is the column&apos;s number, %2 its cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Colonna %1: %2.</translation>
     </message>
     <message>
         <source>Edge at the left. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo sinistro. %1</translation>
     </message>
     <message>
         <source>Edge at the right. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo destro. %1</translation>
     </message>
     <message>
         <source>Edge at the top. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo superiore. %1</translation>
     </message>
     <message>
         <source>Edge at the bottom. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo inferiore. %1</translation>
     </message>
     <message>
         <source>No timed game is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna partita a tempo in corso.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>%1 is the minutes (&quot;12 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>%1 is the time on the clock, which runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1, stopped.</source>
         <extracomment>%1 is the time on the clock, which stands still.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, cronometro fermo.</translation>
     </message>
     <message>
         <source>The gap itself cannot slide.</source>
-        <translation type="unfinished"></translation>
+        <translation>La casella vuota non può scorrere.</translation>
     </message>
     <message>
         <source>%1 is not next to the gap.</source>
         <extracomment>%1 is the tile&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La tessera %1 non è accanto alla casella vuota.</translation>
     </message>
     <message>
         <source>There is no tile %1.</source>
         <extracomment>%1 is the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non esiste la tessera %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
         </translation>
     </message>
 </context>
@@ -518,11 +531,11 @@ Try &apos;quilmo --help&apos; for more information.
     <name>quilmo::Main</name>
     <message>
         <source>quilmo: %1 needs the text to show</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo: %1 richiede il testo da mostrare</translation>
     </message>
     <message>
         <source>quilmo is a desktop game and needs a graphical display; none was found (DISPLAY is not set).</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo è un gioco per desktop e richiede un display grafico; non ne è stato trovato nessuno (la variabile DISPLAY non è impostata).</translation>
     </message>
 </context>
 <context>

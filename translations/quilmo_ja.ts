@@ -6,70 +6,74 @@
     <message>
         <source>The damaged best-time file could not be kept as %1: %2</source>
         <extracomment>%1 is the copy&apos;s file name, %2 why it could not be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>破損したベストタイムのファイルを %1 として残せませんでした: %2</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
         <extracomment>%1 is the picture&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません: %1</translation>
     </message>
     <message>
         <source>JPEG error #%1</source>
         <extracomment>%1 is the JPEG library&apos;s message number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG エラー #%1</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットマップ画像が正しくありません</translation>
     </message>
     <message>
         <source>The picture is too small for a grid of this size</source>
-        <translation type="unfinished"></translation>
+        <translation>画像が小さすぎて、この大きさのマス目に分けられません</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりません</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているファイルが多すぎます</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルへのアクセスが拒否されました</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>%1 is the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>入出力エラー %1</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名が正しくありません</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is a line of a file, as it stands there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は正しい整数値ではありません</translation>
     </message>
     <message>
         <source>%1 holds the new content, followed by %2 bytes of the old that could not be cut off: %3</source>
         <extracomment>%1 is the file&apos;s path, %2 a number of bytes, %3 why they could not be cut off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 に新しい内容を書き込みましたが、その後ろに残った古い内容 %2 バイトを切り捨てられませんでした: %3</translation>
     </message>
     <message>
         <source>%1 holds the new content in full, but the disk did not confirm it: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 why the disk did not confirm the write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 に新しい内容をすべて書き込みましたが、ディスクが書き込みを確認しませんでした: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
         <extracomment>%1 is a line of the best-time file, as it stands there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「%1」は正しいタイムではありません</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>予期しないエラー</translation>
     </message>
 </context>
 <context>
@@ -77,71 +81,71 @@
     <message>
         <source>CONGRATULATIONS!<byte value="xd"/>Best Time for this grid!<byte value="xd"/><byte value="xd"/>Time: %1</source>
         <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>おめでとうございます!<byte value="xd"/>このタイル数のベストタイムです!<byte value="xd"/><byte value="xd"/>タイム: %1</translation>
     </message>
     <message>
         <source>Well done!<byte value="xd"/><byte value="xd"/>Time: %1</source>
         <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>よくできました!<byte value="xd"/><byte value="xd"/>タイム: %1</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>quilmo cannot tell where your home folder is, because HOME is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME が設定されていないため、quilmo はホーム フォルダーの場所がわかりません。</translation>
     </message>
     <message>
         <source>quilmo cannot make the folder %1 for its settings and best times: %2.</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo は設定とベストタイムを保存するフォルダー %1 を作成できません: %2。</translation>
     </message>
     <message>
         <source>quilmo cannot keep its settings and best times in %1, because it is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はフォルダーではないため、quilmo は設定とベストタイムをそこに保存できません。</translation>
     </message>
     <message>
         <source>quilmo cannot keep its settings and best times in %1: %2.</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo は設定とベストタイムを %1 に保存できません: %2。</translation>
     </message>
     <message>
         <source>quilmo cannot write %1: %2.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo は %1 に書き込めません: %2。</translation>
     </message>
     <message>
         <source>quilmo cannot tell which folder it was started in: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo は起動されたフォルダーがわかりません: %1。</translation>
     </message>
     <message>
         <source>quilmo cannot open the picture %1: %2.</source>
         <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo は画像 %1 を開けません: %2。</translation>
     </message>
     <message>
         <source>quilmo cannot open the picture %1, because it is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はファイルではないため、quilmo はこの画像を開けません。</translation>
     </message>
     <message>
         <source>quilmo cannot find the game, because it cannot tell where it lies itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo は自分自身の場所がわからないため、ゲーム本体を見つけられません。</translation>
     </message>
     <message>
         <source>quilmo takes at most one picture file, and was given %1.</source>
         <extracomment>%1 is how many pictures were named.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo に指定できる画像ファイルは 1 つまでですが、%1 個指定されました。</translation>
     </message>
     <message>
         <source>quilmo cannot enter the folder %1: %2.</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo はフォルダー %1 に移動できません: %2。</translation>
     </message>
     <message>
         <source>quilmo cannot start the game %1: %2.</source>
         <extracomment>%1 is the game&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo はゲーム %1 を起動できません: %2。</translation>
     </message>
     <message>
         <source>Usage: quilmo [PICTURE]
@@ -153,133 +157,142 @@ the front and opens the picture.
   --version  show the version and exit
 </source>
         <extracomment>The options and the command&apos;s name stay as they are; &quot;Options &gt; Image&apos;s File&quot; names the game&apos;s menu command as its menu shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使い方: quilmo [画像]
+画像のスライドパズルです。JPEG または BMP の画像を指定すると、ゲームは
+「オプション &gt; 画像ファイル」と同じようにその画像を開きます。ゲームがすでに
+実行中の場合は、そのゲームが前面に出てその画像を開きます。
+
+  --help     このヘルプを表示して終了します
+  --version  バージョンを表示して終了します
+</translation>
     </message>
     <message>
         <source>quilmo: unknown option &apos;%1&apos;
 Try &apos;quilmo --help&apos; for more information.
 </source>
         <extracomment>%1 is the option as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo: 不明なオプション &apos;%1&apos;
+詳しくは &apos;quilmo --help&apos; を実行してください。
+</translation>
     </message>
 </context>
 <context>
     <name>PictureName</name>
     <message>
         <source>quilmo cannot open a picture without a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo は名前のない画像を開けません。</translation>
     </message>
     <message>
         <source>quilmo cannot open this picture, because its name ends with a folder and names no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>この画像の名前はフォルダーで終わっていてファイルを指していないため、quilmo は開けません。</translation>
     </message>
     <message>
         <source>quilmo cannot open this picture, because its name holds a line break or a Ctrl+Z character, which the settings file cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>この画像の名前には設定ファイルに保存できない改行または Ctrl+Z 文字が含まれているため、quilmo は開けません。</translation>
     </message>
     <message>
         <source>quilmo cannot open this picture, because its name holds a NUL character, which no file name can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>この画像の名前にはファイル名に使えない NUL 文字が含まれているため、quilmo は開けません。</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>%1, row %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2 行目、%3 列目</translation>
     </message>
     <message>
         <source>%1, in place, row %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、正しい位置、%2 行目、%3 列目</translation>
     </message>
     <message>
         <source>Gap, row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>空きマス、%1 行目、%2 列目</translation>
     </message>
     <message>
         <source>gap</source>
         <extracomment>The empty cell, as a row or a column is read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空きマス</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between two cells of a row or a column read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <source>Row %1: %2.</source>
         <extracomment>%1 is the row&apos;s number, %2 its cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目: %2</translation>
     </message>
     <message>
         <source> </source>
         <extracomment>Between two rows of the board read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>。</translation>
     </message>
     <message>
         <source>Column %1: %2.</source>
         <extracomment>%1 is the column&apos;s number, %2 its cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 列目: %2。</translation>
     </message>
     <message>
         <source>Edge at the left. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>左端です。%1</translation>
     </message>
     <message>
         <source>Edge at the right. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>右端です。%1</translation>
     </message>
     <message>
         <source>Edge at the top. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>上端です。%1</translation>
     </message>
     <message>
         <source>Edge at the bottom. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下端です。%1</translation>
     </message>
     <message>
         <source>No timed game is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムを計っているゲームはありません。</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>%1 is the minutes (&quot;12 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>%1 is the time on the clock, which runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>%1, stopped.</source>
         <extracomment>%1 is the time on the clock, which stands still.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、停止中。</translation>
     </message>
     <message>
         <source>The gap itself cannot slide.</source>
-        <translation type="unfinished"></translation>
+        <translation>空きマスそのものはスライドできません。</translation>
     </message>
     <message>
         <source>%1 is not next to the gap.</source>
         <extracomment>%1 is the tile&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 は空きマスの隣にありません。</translation>
     </message>
     <message>
         <source>There is no tile %1.</source>
         <extracomment>%1 is the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>タイル %1 はありません。</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒</numerusform>
         </translation>
     </message>
 </context>
@@ -516,11 +529,11 @@ Try &apos;quilmo --help&apos; for more information.
     <name>quilmo::Main</name>
     <message>
         <source>quilmo: %1 needs the text to show</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo: %1 には表示するテキストが必要です</translation>
     </message>
     <message>
         <source>quilmo is a desktop game and needs a graphical display; none was found (DISPLAY is not set).</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo はデスクトップ ゲームなのでグラフィカル ディスプレイが必要ですが、見つかりませんでした (DISPLAY が設定されていません)。</translation>
     </message>
 </context>
 <context>

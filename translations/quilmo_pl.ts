@@ -6,70 +6,74 @@
     <message>
         <source>The damaged best-time file could not be kept as %1: %2</source>
         <extracomment>%1 is the copy&apos;s file name, %2 why it could not be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zachować kopii uszkodzonego pliku najlepszych czasów pod nazwą %1: %2</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
         <extracomment>%1 is the picture&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można otworzyć pliku %1</translation>
     </message>
     <message>
         <source>JPEG error #%1</source>
         <extracomment>%1 is the JPEG library&apos;s message number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd JPEG nr %1</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa mapa bitowa</translation>
     </message>
     <message>
         <source>The picture is too small for a grid of this size</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazek jest za mały na siatkę tej wielkości</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele otwartych plików</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa dostępu do pliku</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk jest pełny</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>%1 is the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błąd wejścia/wyjścia %1</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa nazwa pliku</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is a line of a file, as it stands there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
     </message>
     <message>
         <source>%1 holds the new content, followed by %2 bytes of the old that could not be cut off: %3</source>
         <extracomment>%1 is the file&apos;s path, %2 a number of bytes, %3 why they could not be cut off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 zawiera nową treść, a za nią resztę starej treści, której nie udało się obciąć (bajtów: %2): %3</translation>
     </message>
     <message>
         <source>%1 holds the new content in full, but the disk did not confirm it: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 why the disk did not confirm the write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 zawiera całą nową treść, ale dysk nie potwierdził zapisu: %2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
         <extracomment>%1 is a line of the best-time file, as it stands there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” nie jest prawidłowym czasem</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>Nieoczekiwany błąd</translation>
     </message>
 </context>
 <context>
@@ -77,71 +81,71 @@
     <message>
         <source>CONGRATULATIONS!<byte value="xd"/>Best Time for this grid!<byte value="xd"/><byte value="xd"/>Time: %1</source>
         <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GRATULACJE!<byte value="xd"/>Najlepszy czas dla tej siatki!<byte value="xd"/><byte value="xd"/>Czas: %1</translation>
     </message>
     <message>
         <source>Well done!<byte value="xd"/><byte value="xd"/>Time: %1</source>
         <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dobra robota!<byte value="xd"/><byte value="xd"/>Czas: %1</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>quilmo cannot tell where your home folder is, because HOME is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo nie może ustalić, gdzie jest Twój folder domowy, ponieważ zmienna HOME nie jest ustawiona.</translation>
     </message>
     <message>
         <source>quilmo cannot make the folder %1 for its settings and best times: %2.</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo nie może utworzyć folderu %1 na swoje ustawienia i najlepsze czasy: %2.</translation>
     </message>
     <message>
         <source>quilmo cannot keep its settings and best times in %1, because it is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo nie może przechowywać ustawień i najlepszych czasów w %1, ponieważ nie jest to folder.</translation>
     </message>
     <message>
         <source>quilmo cannot keep its settings and best times in %1: %2.</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo nie może przechowywać ustawień i najlepszych czasów w %1: %2.</translation>
     </message>
     <message>
         <source>quilmo cannot write %1: %2.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo nie może zapisać pliku %1: %2.</translation>
     </message>
     <message>
         <source>quilmo cannot tell which folder it was started in: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo nie może ustalić, w którym folderze został uruchomiony: %1.</translation>
     </message>
     <message>
         <source>quilmo cannot open the picture %1: %2.</source>
         <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo nie może otworzyć obrazka %1: %2.</translation>
     </message>
     <message>
         <source>quilmo cannot open the picture %1, because it is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo nie może otworzyć obrazka %1, ponieważ nie jest to plik.</translation>
     </message>
     <message>
         <source>quilmo cannot find the game, because it cannot tell where it lies itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo nie może znaleźć gry, ponieważ nie może ustalić, gdzie sam się znajduje.</translation>
     </message>
     <message>
         <source>quilmo takes at most one picture file, and was given %1.</source>
         <extracomment>%1 is how many pictures were named.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo przyjmuje najwyżej jeden plik obrazka, a podano ich %1.</translation>
     </message>
     <message>
         <source>quilmo cannot enter the folder %1: %2.</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo nie może wejść do folderu %1: %2.</translation>
     </message>
     <message>
         <source>quilmo cannot start the game %1: %2.</source>
         <extracomment>%1 is the game&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo nie może uruchomić gry %1: %2.</translation>
     </message>
     <message>
         <source>Usage: quilmo [PICTURE]
@@ -153,137 +157,146 @@ the front and opens the picture.
   --version  show the version and exit
 </source>
         <extracomment>The options and the command&apos;s name stay as they are; &quot;Options &gt; Image&apos;s File&quot; names the game&apos;s menu command as its menu shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: quilmo [OBRAZEK]
+Układanka z przesuwanych kafelków obrazka. Podany obrazek JPEG lub BMP gra
+otwiera tak jak polecenie Opcje &gt; Plik obrazka; jeśli gra jest już uruchomiona,
+przechodzi na wierzch i otwiera ten obrazek.
+
+  --help     wyświetla tę pomoc i kończy działanie
+  --version  wyświetla wersję i kończy działanie
+</translation>
     </message>
     <message>
         <source>quilmo: unknown option &apos;%1&apos;
 Try &apos;quilmo --help&apos; for more information.
 </source>
         <extracomment>%1 is the option as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo: nieznana opcja „%1”
+Aby uzyskać więcej informacji, wpisz „quilmo --help”.
+</translation>
     </message>
 </context>
 <context>
     <name>PictureName</name>
     <message>
         <source>quilmo cannot open a picture without a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo nie może otworzyć obrazka bez nazwy.</translation>
     </message>
     <message>
         <source>quilmo cannot open this picture, because its name ends with a folder and names no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo nie może otworzyć tego obrazka, ponieważ jego nazwa kończy się na folderze i nie wskazuje żadnego pliku.</translation>
     </message>
     <message>
         <source>quilmo cannot open this picture, because its name holds a line break or a Ctrl+Z character, which the settings file cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo nie może otworzyć tego obrazka, ponieważ jego nazwa zawiera znak końca wiersza lub znak Ctrl+Z, których plik ustawień nie może przechować.</translation>
     </message>
     <message>
         <source>quilmo cannot open this picture, because its name holds a NUL character, which no file name can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program quilmo nie może otworzyć tego obrazka, ponieważ jego nazwa zawiera znak NUL, którego nie może zawierać żadna nazwa pliku.</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>%1, row %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, wiersz %2, kolumna %3</translation>
     </message>
     <message>
         <source>%1, in place, row %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, na miejscu, wiersz %2, kolumna %3</translation>
     </message>
     <message>
         <source>Gap, row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puste pole, wiersz %1, kolumna %2</translation>
     </message>
     <message>
         <source>gap</source>
         <extracomment>The empty cell, as a row or a column is read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>puste pole</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between two cells of a row or a column read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Row %1: %2.</source>
         <extracomment>%1 is the row&apos;s number, %2 its cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wiersz %1: %2.</translation>
     </message>
     <message>
         <source> </source>
         <extracomment>Between two rows of the board read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> </translation>
     </message>
     <message>
         <source>Column %1: %2.</source>
         <extracomment>%1 is the column&apos;s number, %2 its cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kolumna %1: %2.</translation>
     </message>
     <message>
         <source>Edge at the left. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lewa krawędź. %1</translation>
     </message>
     <message>
         <source>Edge at the right. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prawa krawędź. %1</translation>
     </message>
     <message>
         <source>Edge at the top. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Górna krawędź. %1</translation>
     </message>
     <message>
         <source>Edge at the bottom. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolna krawędź. %1</translation>
     </message>
     <message>
         <source>No timed game is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie trwa żadna gra na czas.</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>%1 is the minutes (&quot;12 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>%1 is the time on the clock, which runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>%1, stopped.</source>
         <extracomment>%1 is the time on the clock, which stands still.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, zegar zatrzymany.</translation>
     </message>
     <message>
         <source>The gap itself cannot slide.</source>
-        <translation type="unfinished"></translation>
+        <translation>Samego pustego pola nie można przesunąć.</translation>
     </message>
     <message>
         <source>%1 is not next to the gap.</source>
         <extracomment>%1 is the tile&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kafelek %1 nie sąsiaduje z pustym polem.</translation>
     </message>
     <message>
         <source>There is no tile %1.</source>
         <extracomment>%1 is the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma kafelka %1.</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
         </translation>
     </message>
 </context>
@@ -520,11 +533,11 @@ Try &apos;quilmo --help&apos; for more information.
     <name>quilmo::Main</name>
     <message>
         <source>quilmo: %1 needs the text to show</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo: opcja %1 wymaga tekstu do wyświetlenia</translation>
     </message>
     <message>
         <source>quilmo is a desktop game and needs a graphical display; none was found (DISPLAY is not set).</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo to gra okienkowa i wymaga ekranu graficznego; nie znaleziono żadnego (zmienna DISPLAY nie jest ustawiona).</translation>
     </message>
 </context>
 <context>

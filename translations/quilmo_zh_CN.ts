@@ -6,70 +6,74 @@
     <message>
         <source>The damaged best-time file could not be kept as %1: %2</source>
         <extracomment>%1 is the copy&apos;s file name, %2 why it could not be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将损坏的最佳时间文件保留为 %1：%2</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
         <extracomment>%1 is the picture&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件 %1</translation>
     </message>
     <message>
         <source>JPEG error #%1</source>
         <extracomment>%1 is the JPEG library&apos;s message number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 错误 #%1</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>位图图像无效</translation>
     </message>
     <message>
         <source>The picture is too small for a grid of this size</source>
-        <translation type="unfinished"></translation>
+        <translation>图片太小，无法切分成这么大的网格</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到文件</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>打开的文件过多</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>文件访问被拒绝</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘已满</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <extracomment>%1 is the system&apos;s error number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>输入/输出错误 %1</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名无效</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>%1 is a line of a file, as it stands there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是有效的整数值</translation>
     </message>
     <message>
         <source>%1 holds the new content, followed by %2 bytes of the old that could not be cut off: %3</source>
         <extracomment>%1 is the file&apos;s path, %2 a number of bytes, %3 why they could not be cut off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 已写入新内容，但其后还有 %2 字节的旧内容无法截去：%3</translation>
     </message>
     <message>
         <source>%1 holds the new content in full, but the disk did not confirm it: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 why the disk did not confirm the write.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 已完整写入新内容，但磁盘未确认写入：%2</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid time</source>
         <extracomment>%1 is a line of the best-time file, as it stands there.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是有效的时间</translation>
+    </message>
+    <message>
+        <source>Unexpected error</source>
+        <translation>意外错误</translation>
     </message>
 </context>
 <context>
@@ -77,71 +81,71 @@
     <message>
         <source>CONGRATULATIONS!<byte value="xd"/>Best Time for this grid!<byte value="xd"/><byte value="xd"/>Time: %1</source>
         <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>恭喜！<byte value="xd"/>这是该方块数的最佳时间！<byte value="xd"/><byte value="xd"/>用时：%1</translation>
     </message>
     <message>
         <source>Well done!<byte value="xd"/><byte value="xd"/>Time: %1</source>
         <extracomment>%1 is the time the game took, as the clock shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>干得好！<byte value="xd"/><byte value="xd"/>用时：%1</translation>
     </message>
 </context>
 <context>
     <name>Launcher</name>
     <message>
         <source>quilmo cannot tell where your home folder is, because HOME is not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 无法确定你的主文件夹在哪里，因为未设置 HOME。</translation>
     </message>
     <message>
         <source>quilmo cannot make the folder %1 for its settings and best times: %2.</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 无法创建用于保存设置和最佳时间的文件夹 %1：%2。</translation>
     </message>
     <message>
         <source>quilmo cannot keep its settings and best times in %1, because it is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 无法将设置和最佳时间保存在 %1 中，因为它不是文件夹。</translation>
     </message>
     <message>
         <source>quilmo cannot keep its settings and best times in %1: %2.</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 无法将设置和最佳时间保存在 %1 中：%2。</translation>
     </message>
     <message>
         <source>quilmo cannot write %1: %2.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 无法写入 %1：%2。</translation>
     </message>
     <message>
         <source>quilmo cannot tell which folder it was started in: %1.</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 无法确定自己是在哪个文件夹中启动的：%1。</translation>
     </message>
     <message>
         <source>quilmo cannot open the picture %1: %2.</source>
         <extracomment>%1 is the picture&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 无法打开图片 %1：%2。</translation>
     </message>
     <message>
         <source>quilmo cannot open the picture %1, because it is not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 无法打开图片 %1，因为它不是文件。</translation>
     </message>
     <message>
         <source>quilmo cannot find the game, because it cannot tell where it lies itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 无法找到游戏程序，因为它无法确定自身所在的位置。</translation>
     </message>
     <message>
         <source>quilmo takes at most one picture file, and was given %1.</source>
         <extracomment>%1 is how many pictures were named.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 最多只接受一个图片文件，但收到了 %1 个。</translation>
     </message>
     <message>
         <source>quilmo cannot enter the folder %1: %2.</source>
         <extracomment>%1 is the folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 无法进入文件夹 %1：%2。</translation>
     </message>
     <message>
         <source>quilmo cannot start the game %1: %2.</source>
         <extracomment>%1 is the game&apos;s path, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 无法启动游戏 %1：%2。</translation>
     </message>
     <message>
         <source>Usage: quilmo [PICTURE]
@@ -153,133 +157,141 @@ the front and opens the picture.
   --version  show the version and exit
 </source>
         <extracomment>The options and the command&apos;s name stay as they are; &quot;Options &gt; Image&apos;s File&quot; names the game&apos;s menu command as its menu shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>用法：quilmo [图片]
+滑块拼图游戏。指定 JPEG 或 BMP 图片时，游戏会像“选项 &gt; 图片文件”那样打开它；
+如果游戏已在运行，则该游戏会切换到前台并打开这张图片。
+
+  --help     显示此帮助并退出
+  --version  显示版本信息并退出
+</translation>
     </message>
     <message>
         <source>quilmo: unknown option &apos;%1&apos;
 Try &apos;quilmo --help&apos; for more information.
 </source>
         <extracomment>%1 is the option as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quilmo: 未知选项 &apos;%1&apos;
+请尝试执行 &apos;quilmo --help&apos; 以获取更多信息。
+</translation>
     </message>
 </context>
 <context>
     <name>PictureName</name>
     <message>
         <source>quilmo cannot open a picture without a name.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 无法打开没有名称的图片。</translation>
     </message>
     <message>
         <source>quilmo cannot open this picture, because its name ends with a folder and names no file.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 无法打开此图片，因为其名称以文件夹结尾，没有指明文件。</translation>
     </message>
     <message>
         <source>quilmo cannot open this picture, because its name holds a line break or a Ctrl+Z character, which the settings file cannot keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 无法打开此图片，因为其名称包含换行符或 Ctrl+Z 字符，设置文件无法保存这些字符。</translation>
     </message>
     <message>
         <source>quilmo cannot open this picture, because its name holds a NUL character, which no file name can hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 无法打开此图片，因为其名称包含 NUL 字符，任何文件名都不能包含该字符。</translation>
     </message>
 </context>
 <context>
     <name>Speech</name>
     <message>
         <source>%1, row %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，第 %2 行，第 %3 列</translation>
     </message>
     <message>
         <source>%1, in place, row %2, column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，已就位，第 %2 行，第 %3 列</translation>
     </message>
     <message>
         <source>Gap, row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>空位，第 %1 行，第 %2 列</translation>
     </message>
     <message>
         <source>gap</source>
         <extracomment>The empty cell, as a row or a column is read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>空位</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between two cells of a row or a column read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>，</translation>
     </message>
     <message>
         <source>Row %1: %2.</source>
         <extracomment>%1 is the row&apos;s number, %2 its cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行：%2</translation>
     </message>
     <message>
         <source> </source>
         <extracomment>Between two rows of the board read out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>。</translation>
     </message>
     <message>
         <source>Column %1: %2.</source>
         <extracomment>%1 is the column&apos;s number, %2 its cells.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 列：%2。</translation>
     </message>
     <message>
         <source>Edge at the left. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已到左边缘。%1</translation>
     </message>
     <message>
         <source>Edge at the right. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已到右边缘。%1</translation>
     </message>
     <message>
         <source>Edge at the top. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已到上边缘。%1</translation>
     </message>
     <message>
         <source>Edge at the bottom. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已到下边缘。%1</translation>
     </message>
     <message>
         <source>No timed game is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前没有进行中的计时游戏。</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>%1 is the minutes (&quot;12 minutes&quot;), %2 the seconds (&quot;1 second&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>%1 is the time on the clock, which runs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>%1, stopped.</source>
         <extracomment>%1 is the time on the clock, which stands still.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，已停止。</translation>
     </message>
     <message>
         <source>The gap itself cannot slide.</source>
-        <translation type="unfinished"></translation>
+        <translation>空位本身不能滑动。</translation>
     </message>
     <message>
         <source>%1 is not next to the gap.</source>
         <extracomment>%1 is the tile&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 不在空位旁边。</translation>
     </message>
     <message>
         <source>There is no tile %1.</source>
         <extracomment>%1 is the number typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有 %1 号方块。</translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 秒</numerusform>
         </translation>
     </message>
 </context>
@@ -516,11 +528,11 @@ Try &apos;quilmo --help&apos; for more information.
     <name>quilmo::Main</name>
     <message>
         <source>quilmo: %1 needs the text to show</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo: %1 需要指定要显示的文本</translation>
     </message>
     <message>
         <source>quilmo is a desktop game and needs a graphical display; none was found (DISPLAY is not set).</source>
-        <translation type="unfinished"></translation>
+        <translation>quilmo 是桌面游戏，需要图形显示环境，但未找到（未设置 DISPLAY）。</translation>
     </message>
 </context>
 <context>

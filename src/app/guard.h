@@ -5,6 +5,8 @@
 #include "app/message_text.h"
 #include "runtime/error.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <utility>
 
@@ -22,7 +24,9 @@ template <typename Handler> bool guarded(Dialogs& dialogs, QWidget* parent, Hand
     } catch (const std::exception& error) {
         dialogs.showError(parent, QString::fromLocal8Bit(errorBoxText(error.what())));
     } catch (...) {
-        dialogs.showError(parent, QString::fromLocal8Bit(errorBoxText("Unexpected error")));
+        dialogs.showError(
+            parent, QString::fromUtf8(errorBoxText(
+                        QCoreApplication::translate("Error", "Unexpected error").toStdString())));
     }
     return false;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/message_text.h"
 
+#include "runtime/error.h"
+
 #include <QCoreApplication>
 
 #include <cstddef>
@@ -50,10 +52,8 @@ QString messageText(const Message& message) {
 }
 
 QString errorBoxMessageText(const Message& message) {
-    QString text = messageText(message);
-    // As errorBoxText: a full stop after anything whose code is above that of ".".
-    if (!text.isEmpty() && text.back().unicode() > u'.') text += u'.';
-    return text;
+    // The box's one rule for its full stop, on the text in the player's language.
+    return QString::fromUtf8(errorBoxText(messageText(message).toUtf8().toStdString()));
 }
 
 SpeechPhrases translatedSpeechPhrases() {

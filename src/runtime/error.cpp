@@ -86,6 +86,10 @@ std::string invalidIntegerText(std::string_view line) {
 
 std::string errorBoxText(std::string_view message) {
     std::string text(message);
+    // A translation that ends its sentence with a full-width stop, exclamation or question mark
+    // (Japanese, Chinese) has its end already.
+    for (const std::string_view end : {"\u3002", "\uFF01", "\uFF1F", "\uFF0E"})
+        if (text.ends_with(end)) return text;
     if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
         text += '.';
     return text;

@@ -71,7 +71,8 @@ Message invalidIntegerMessage(std::string_view line);
 std::string invalidIntegerText(std::string_view line);
 
 // The message as the error box shows it: a full stop is added when the last byte's code is above
-// that of "." (so not after ".", ")", "!" or a blank); an empty message stays empty.
+// that of "." (so not after ".", ")", "!" or a blank), unless it ends in a full-width "。", "！",
+// "？" or "．"; an empty message stays empty.
 std::string errorBoxText(std::string_view message);
 
 } // namespace quilmo

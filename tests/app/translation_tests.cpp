@@ -6,13 +6,18 @@
 #include "app/best_times_dialog.h"
 #include "app/board_accessible.h"
 #include "app/captions.h"
+#include "app/guard.h"
 #include "app/help_window.h"
 #include "app/locale_time.h"
+#include "app/message_text.h"
 #include "app/object_names.h"
 #include "app/picture_dialog.h"
 #include "app/picture_window.h"
 #include "app/translations.h"
 #include "app_fixture.h"
+#include "game/settings_file.h"
+#include "runtime/command_line.h"
+#include "runtime/error.h"
 #include "scores/time_format.h"
 #include "test_access.h"
 
@@ -33,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <utility>
@@ -49,7 +55,7 @@ const char* const kLanguages[] = {"de", "fr", "es", "it", "pt_BR", "nl", "pl", "
 // word into an accented one, so two plain letters in a row are a text it never saw.
 bool leftInEnglish(QString text) {
     static const QRegularExpression notWords(QStringLiteral(
-        "<[^>]*>|&[a-z]+;|\\S*[/@]\\S*|\\(\\*\\.[^)]*\\)|\\b(quilmo\\.dat|hs\\.dat|QUILMO|Quilmo|"
+        "<[^>]*>|&[a-z]+;|--[a-z-]+|\\S*[/@]\\S*|\\(\\*\\.[^)]*\\)|\\b(quilmo\\.dat|hs\\.dat|QUILMO|Quilmo|"
         "quilmo|JPEG|BMP|Ctrl\\+[NQ]|F10|F1|Alt|Shift|Tab|Home|Enter|Escape|Space)\\b|&\\w"));
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     text.remove(notWords);
@@ -165,6 +171,8 @@ TEST_F(TranslationTest, UnderThePseudoTranslationNoTextIsLeftInEnglish) {
     oneMoveFromSolved(f);
     tick(f, 5);
     finishingClick(f);
+    dialogs.pictureAnswers = {path("missing.jpg")};
+    guarded(dialogs, &f, [&f] { f.onImageFileTriggered(); });
     f.onNewTriggered();
     f.onSolveTriggered();
     holdPlayback(f);
@@ -175,6 +183,7 @@ TEST_F(TranslationTest, UnderThePseudoTranslationNoTextIsLeftInEnglish) {
         for (const QString& part : QString::fromStdString(input).split(QLatin1Char('|')))
             texts.push_back(part);
     EXPECT_FALSE(dialogs.inputs.empty());
+    EXPECT_FALSE(dialogs.errors.empty());
     EXPECT_FALSE(dialogs.messages.empty());
     EXPECT_FALSE(dialogs.confirmations.empty());
 
@@ -190,6 +199,26 @@ TEST_F(TranslationTest, UnderThePseudoTranslationNoTextIsLeftInEnglish) {
     texts.push_back(moveReport(board, 1, Cell{1, 1}, Cell{1, 2}));
     texts.push_back(moveReport(board, 1, Cell{1, 2}, Cell{1, 1}));
     texts.push_back(PictureDialog::nameFilter());
+    // What the board says as the reading cursor walks it, and the clock.
+    SpeechPhrases phrases = translatedSpeechPhrases();
+    phrases.forEachPattern([&texts](const std::string& pattern) {
+        texts.push_back(QString::fromStdString(pattern));
+    });
+    for (const int count : {1, 2, 5, 21}) {
+        texts.push_back(QString::fromStdString(phrases.minutes[count]));
+        texts.push_back(QString::fromStdString(phrases.seconds[count]));
+    }
+    // The core's other messages: file errors, refused picture names, the command line.
+    std::vector<Message> messages{emptyFileNameMessage(), invalidIntegerMessage("x"),
+                                  invalidTimeMessage("x"), usageMessage(),
+                                  unknownOptionMessage("--x")};
+    for (const int error : {ENOENT, EACCES, EMFILE, ENOSPC, EIO})
+        messages.push_back(ioErrorMessage(error));
+    for (const PictureNameFault fault :
+         {PictureNameFault::Empty, PictureNameFault::NoFileName, PictureNameFault::LineOrFileEnd,
+          PictureNameFault::Nul})
+        messages.push_back(pictureNameRefusalMessage(fault));
+    for (const Message& message : messages) texts.push_back(messageText(message));
 
     int translated = 0;
     for (const QString& text : texts) {

@@ -163,6 +163,10 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterCodesAboveTheFullStop) {
         {"0", "0."},
         // Bytes above 127 count by their unsigned code.
         {"\xC3\xA4", "\xC3\xA4."},
+        // A Japanese or Chinese sentence's own end, and a CJK text without one.
+        {"\u3067\u304D\u307E\u305B\u3093\u3002", "\u3067\u304D\u307E\u305B\u3093\u3002"},
+        {"\u9519\u8BEF\uFF01", "\u9519\u8BEF\uFF01"},
+        {"\u9519\u8BEF", "\u9519\u8BEF."},
         {"", ""},
     };
     for (const TextCase& c : cases) {
