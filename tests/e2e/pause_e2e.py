@@ -148,41 +148,39 @@ class Output:
         self.work = work
         self.desktop = None
 
-    def shot(self, name):
+    def shot(self):
+        """The pixels below the panel, as a PPM image held in memory. Compared byte for byte, two
+        shots are alike when every pixel is: no cropped PNG to write and no `compare` to run,
+        which together took three times as long as the shot itself. The whole output is kept as
+        now.png, the picture a failure leaves."""
         folder = tempfile.mkdtemp(dir=self.work)
         try:
             run(["weston-screenshooter"], cwd=folder, check=True, capture_output=True)
             shots = os.listdir(folder)
             check(len(shots) == 1, f"weston-screenshooter left {shots}")
-            below = os.path.join(self.work, name)
-            run(["convert", os.path.join(folder, shots[0]), "-crop",
-                            f"+0+{self.PANEL_H}", "+repage", below], check=True)
-            return below
+            now = os.path.join(self.work, "now.png")
+            os.replace(os.path.join(folder, shots[0]), now)
+            return run(["convert", now, "-crop", f"+0+{self.PANEL_H}", "+repage", "ppm:-"],
+                       check=True, capture_output=True).stdout
         finally:
             shutil.rmtree(folder, ignore_errors=True)
 
-    @staticmethod
-    def same(one, other):
-        differ = run(["compare", "-metric", "AE", one, other, "null:"],
-                                capture_output=True, text=True).stderr.strip()
-        return differ == "0"
-
     def take_empty_desktop(self):
         """The desktop once its background has faded in: two shots in a row alike."""
-        previous = self.shot("previous.png")
+        previous = self.shot()
 
         def settled():
             nonlocal previous
-            self.desktop = self.shot("desktop.png")
-            if self.same(previous, self.desktop):
+            self.desktop = self.shot()
+            if self.desktop == previous:
                 return True
-            os.replace(self.desktop, previous)
+            previous = self.desktop
             return False
 
         poll("the desktop's background to settle", settled)
 
     def empty(self):
-        return self.same(self.desktop, self.shot("now.png"))
+        return self.shot() == self.desktop
 
 
 # ---- The game ----
@@ -265,11 +263,13 @@ def pauses(game, output, item, title):
         other = poll(f"the {title} window", lambda: managed_window(title))
         poll(f"the {title} window on the screen", lambda: on_screen_x11(other))
 
+    if WAYLAND:
+        # Each round after the first begins where the one before ended: with the windows back.
+        poll(f"{title}: the windows on the screen",
+             lambda: not output.empty())
     for round in range(ROUNDS):
         where = f"{title}, round {round + 1}"
         print(where, flush=True)
-        if WAYLAND:
-            poll(f"{where}: the windows on the screen", lambda: not output.empty())
         before = clock_seconds(start)
         if WAYLAND:
             press(start)
