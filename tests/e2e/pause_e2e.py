@@ -12,7 +12,9 @@ minimised state, by a second start), the other window is back and the clock goes
 it stopped.
 
 Run under with-a11y.sh (X11) or with-weston.sh (Wayland), with Debian's /usr/bin/python3:
-    pause_e2e.py path/to/staged/quilmo-command path/to/game output-folder [rounds]
+    pause_e2e.py path/to/staged/quilmo-command path/to/game output-folder [rounds [menu-item]]
+(with a menu item, such as "About", only the window it opens; each window has a game of its own
+either way, so that one run for each window checks what one run for them all does)
 """
 
 import glob
@@ -66,6 +68,10 @@ OTHERS = [
     ("About", "About"),
     ("How to Play", "How to Play"),
 ]
+if len(sys.argv) > 5:
+    OTHERS = [other for other in OTHERS if other[0] == sys.argv[5]]
+    if not OTHERS:
+        sys.exit(f"no window opens from a menu item {sys.argv[5]!r}")
 
 
 def run(args, **options):
@@ -307,14 +313,27 @@ def pauses(game, output, item, title):
                            capture_output=True)
         # Read at once, the first second after the restore shows the clock went on from
         # where it stopped.
-        went_on = poll(f"{where}: the clock to go on", lambda: later_than(paused_at))
+        windows_back = False
+
+        def clock_went_on():
+            nonlocal windows_back
+            shown = later_than(paused_at)
+            if WAYLAND and not shown and not windows_back:
+                # A restored clock first ticks a second after the restore: until then the
+                # windows are looked for, a screenshot between two readings. A reading late
+                # by a screenshot is still well within the tick after.
+                windows_back = not output.empty()
+            return shown
+
+        went_on = poll(f"{where}: the clock to go on", clock_went_on)
         # One tick on: the second it shows may be the next but one when the time at the
         # pause was just short of a whole second.
         check(went_on <= paused_at + 2,
               f"{where}: the clock went on from {paused_at} s to {went_on} s: the pause was "
               "counted")
         if WAYLAND:
-            poll(f"{where}: the windows back on the screen", lambda: not output.empty())
+            if not windows_back:
+                poll(f"{where}: the windows back on the screen", lambda: not output.empty())
         else:
             poll(f"{where}: the main window restored",
                  lambda: "Iconic" not in xprop(main, "WM_STATE"))
