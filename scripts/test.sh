@@ -5,7 +5,8 @@
 # same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then the Qt-free core
 # built and tested on its own, then, where clang is installed, each fuzz target replaying its
 # committed corpus and exploring a few seconds more (build-fuzz; scripts/fuzz.sh runs them longer).
-# The Release build's tests run in the background meanwhile; their report comes last.
+# The Release build's tests, but for the benchmarks' brief runs, go on in the background meanwhile;
+# their report comes last.
 # Checks that look only at the sources (the licence lines) run once, in the Release run.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -17,13 +18,19 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILMO_W
     -DQUILMO_BUILD_TESTS=ON -DQUILMO_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$root/build" -j "$jobs"
 
-# The Release build's tests spend most of their time waiting: on windows, on the game clock, on
-# the screen reader's speech. They run in the background while the other builds compile and test,
-# and report at the end, after the others. The compilers yield the processors to any test (nice);
-# the tests, with their time limits, run as they are.
+# The benchmarks' brief runs first, alone: the window's run judges the playback's share of a core
+# only on a quiet machine.
+echo "== release build: benchmarks =="
+ctest --test-dir "$root/build" --output-on-failure -L bench
+
+# The Release build's other tests spend most of their time waiting: on windows, on the game
+# clock, on the screen reader's speech. They run in the background while the other builds compile
+# and test, and report at the end, after the others. The compilers yield the processors to any
+# test (nice); the tests, with their time limits, run as they are.
 release_log="$root/build/release-tests.log"
 # In a process group of its own (setsid), so that a stop ends the tests it started with it.
-setsid ctest --test-dir "$root/build" --output-on-failure -j "$jobs" >"$release_log" 2>&1 &
+setsid ctest --test-dir "$root/build" --output-on-failure -j "$jobs" --label-exclude bench \
+    >"$release_log" 2>&1 &
 release=$!
 release_done() {
     local status=$?
