@@ -12,11 +12,32 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 
-bash "$root/scripts/install-deps.sh" --test
+# What the build needs first; what only the tests need installs while the Release build compiles,
+# where that needs no password.
+bash "$root/scripts/install-deps.sh"
+if [ "$(id -u)" -eq 0 ] || sudo -n true 2>/dev/null; then
+    deps_log=$(mktemp)
+    bash "$root/scripts/install-deps.sh" --test >"$deps_log" 2>&1 &
+    deps=$!
+    # A failed build does not stop the installation half-way.
+    trap 'wait "$deps" 2>/dev/null; rm -f "$deps_log"' EXIT
+else
+    bash "$root/scripts/install-deps.sh" --test
+    deps=""
+fi
 
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILMO_WERROR=ON \
     -DQUILMO_BUILD_TESTS=ON -DQUILMO_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$root/build" -j "$jobs"
+
+if [ -n "$deps" ]; then
+    deps_status=0
+    wait "$deps" || deps_status=$?
+    trap - EXIT
+    cat "$deps_log"
+    rm -f "$deps_log"
+    [ "$deps_status" -eq 0 ] || exit "$deps_status"
+fi
 
 # The benchmarks' brief runs first, alone: the window's run judges the playback's share of a core
 # only on a quiet machine.
