@@ -12,7 +12,9 @@ minimised state, by a second start), the other window is back and the clock goes
 it stopped.
 
 Run under with-a11y.sh (X11) or with-weston.sh (Wayland), with Debian's /usr/bin/python3:
-    pause_e2e.py path/to/staged/quilmo-command path/to/game output-folder [rounds]
+    pause_e2e.py path/to/staged/quilmo-command path/to/game output-folder [rounds [menu-item]]
+(with a menu item, such as "About", only the window it opens; each window has a game of its own
+either way, so that one run for each window checks what one run for them all does)
 """
 
 import glob
@@ -66,6 +68,10 @@ OTHERS = [
     ("About", "About"),
     ("How to Play", "How to Play"),
 ]
+if len(sys.argv) > 5:
+    OTHERS = [other for other in OTHERS if other[0] == sys.argv[5]]
+    if not OTHERS:
+        sys.exit(f"no window opens from a menu item {sys.argv[5]!r}")
 
 
 def run(args, **options):
@@ -148,41 +154,39 @@ class Output:
         self.work = work
         self.desktop = None
 
-    def shot(self, name):
+    def shot(self):
+        """The pixels below the panel, as a PPM image held in memory. Compared byte for byte, two
+        shots are alike when every pixel is: no cropped PNG to write and no `compare` to run,
+        which together took three times as long as the shot itself. The whole output is kept as
+        now.png, the picture a failure leaves."""
         folder = tempfile.mkdtemp(dir=self.work)
         try:
             run(["weston-screenshooter"], cwd=folder, check=True, capture_output=True)
             shots = os.listdir(folder)
             check(len(shots) == 1, f"weston-screenshooter left {shots}")
-            below = os.path.join(self.work, name)
-            run(["convert", os.path.join(folder, shots[0]), "-crop",
-                            f"+0+{self.PANEL_H}", "+repage", below], check=True)
-            return below
+            now = os.path.join(self.work, "now.png")
+            os.replace(os.path.join(folder, shots[0]), now)
+            return run(["convert", now, "-crop", f"+0+{self.PANEL_H}", "+repage", "ppm:-"],
+                       check=True, capture_output=True).stdout
         finally:
             shutil.rmtree(folder, ignore_errors=True)
 
-    @staticmethod
-    def same(one, other):
-        differ = run(["compare", "-metric", "AE", one, other, "null:"],
-                                capture_output=True, text=True).stderr.strip()
-        return differ == "0"
-
     def take_empty_desktop(self):
         """The desktop once its background has faded in: two shots in a row alike."""
-        previous = self.shot("previous.png")
+        previous = self.shot()
 
         def settled():
             nonlocal previous
-            self.desktop = self.shot("desktop.png")
-            if self.same(previous, self.desktop):
+            self.desktop = self.shot()
+            if self.desktop == previous:
                 return True
-            os.replace(self.desktop, previous)
+            previous = self.desktop
             return False
 
         poll("the desktop's background to settle", settled)
 
     def empty(self):
-        return self.same(self.desktop, self.shot("now.png"))
+        return self.shot() == self.desktop
 
 
 # ---- The game ----
@@ -265,11 +269,13 @@ def pauses(game, output, item, title):
         other = poll(f"the {title} window", lambda: managed_window(title))
         poll(f"the {title} window on the screen", lambda: on_screen_x11(other))
 
+    if WAYLAND:
+        # Each round after the first begins where the one before ended: with the windows back.
+        poll(f"{title}: the windows on the screen",
+             lambda: not output.empty())
     for round in range(ROUNDS):
         where = f"{title}, round {round + 1}"
         print(where, flush=True)
-        if WAYLAND:
-            poll(f"{where}: the windows on the screen", lambda: not output.empty())
         before = clock_seconds(start)
         if WAYLAND:
             press(start)
@@ -307,14 +313,27 @@ def pauses(game, output, item, title):
                            capture_output=True)
         # Read at once, the first second after the restore shows the clock went on from
         # where it stopped.
-        went_on = poll(f"{where}: the clock to go on", lambda: later_than(paused_at))
+        windows_back = False
+
+        def clock_went_on():
+            nonlocal windows_back
+            shown = later_than(paused_at)
+            if WAYLAND and not shown and not windows_back:
+                # A restored clock first ticks a second after the restore: until then the
+                # windows are looked for, a screenshot between two readings. A reading late
+                # by a screenshot is still well within the tick after.
+                windows_back = not output.empty()
+            return shown
+
+        went_on = poll(f"{where}: the clock to go on", clock_went_on)
         # One tick on: the second it shows may be the next but one when the time at the
         # pause was just short of a whole second.
         check(went_on <= paused_at + 2,
               f"{where}: the clock went on from {paused_at} s to {went_on} s: the pause was "
               "counted")
         if WAYLAND:
-            poll(f"{where}: the windows back on the screen", lambda: not output.empty())
+            if not windows_back:
+                poll(f"{where}: the windows back on the screen", lambda: not output.empty())
         else:
             poll(f"{where}: the main window restored",
                  lambda: "Iconic" not in xprop(main, "WM_STATE"))

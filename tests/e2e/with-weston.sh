@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command in a private Wayland session: a headless Weston on a socket in a private runtime
 # folder, a private session bus and the accessibility bus, so that the command can start a program
-# on Wayland and read its accessibility tree: with-weston.sh command args...
+# on Wayland and read its accessibility tree: with-weston.sh [-s WxH] command args...
 # Exported for the command: XDG_RUNTIME_DIR, WAYLAND_DISPLAY, QT_QPA_PLATFORM=wayland and
 # QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1; DISPLAY is unset, so nothing can reach an X server instead.
 set -euo pipefail
+size=1600x1200
+if [ "${1:-}" = "-s" ]; then size=$2; shift 2; fi
 if [ -z "${QUILMO_WESTON_SESSION:-}" ]; then
     export QUILMO_WESTON_SESSION=1
-    exec dbus-run-session -- "$0" "$@"
+    exec dbus-run-session -- "$0" -s "$size" "$@"
 fi
 
 tmp=$(mktemp -d)
@@ -25,11 +27,13 @@ unset DISPLAY WAYLAND_SOCKET
 export XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=quilmo-test
-# Pixman draws the windows, so the compositor needs no graphics device; no config file, and no
-# idle time-out that could blank the output mid-test; --debug lets weston-screenshooter take
-# pictures of the output.
-weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --use-pixman --width=1600 \
-    --height=1200 --no-config --idle-time=0 --debug --log="$tmp/weston.log" &
+# Pixman draws the windows, so the compositor needs no graphics device; a config file of its own
+# that leaves out the desktop's fade-in at the start, whose last steps come so far apart that two
+# screenshots in a row can look alike before it ends; no idle time-out that could blank the output
+# mid-test; --debug lets weston-screenshooter take pictures of the output.
+printf '[shell]\nstartup-animation=none\n' >"$tmp/weston.ini"
+weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --use-pixman --width="${size%x*}" \
+    --height="${size#*x}" --config="$tmp/weston.ini" --idle-time=0 --debug --log="$tmp/weston.log" &
 weston_pid=$!
 for _ in $(seq 1 200); do
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
