@@ -139,8 +139,10 @@ MUTANTS = [
      "order: steps kept in the order the command adds them"),
     # Faults the tests once let through.
     ("src/app/board_accessible.cpp",
-     "    if (to.col < from.col) return \"left\";\n    if (to.col > from.col) return \"right\";",
-     "    if (to.col < from.col) return \"right\";\n    if (to.col > from.col) return \"left\";",
+     "\"%1 moved left. %2 of %3 tiles in place.\");\n    if (to.col > from.col)\n"
+     "        return QT_TRANSLATE_NOOP(\"quilmo::Board\", \"%1 moved right.",
+     "\"%1 moved right. %2 of %3 tiles in place.\");\n    if (to.col > from.col)\n"
+     "        return QT_TRANSLATE_NOOP(\"quilmo::Board\", \"%1 moved left.",
      "the move report says left for right"),
     ("src/runtime/frame_wait.cpp", "return sleep(CLOCK_MONOTONIC,", "return sleep(CLOCK_REALTIME,",
      "the frame wait sleeps on the wall clock and so spins"),
