@@ -35,7 +35,9 @@ struct Message {
     struct Value;
 
     Message() = default;
-    Message(const char* context, const char* pattern, std::vector<Value> values = {});
+    // Defined below, where Value is complete (clang wants it so for a default argument).
+    Message(const char* context, const char* pattern);
+    Message(const char* context, const char* pattern, std::vector<Value> values);
 
     const char* context = "";
     const char* pattern = "";
@@ -52,6 +54,9 @@ struct Message::Value {
     std::string text;
     std::shared_ptr<const Message> cause;
 };
+
+inline Message::Message(const char* context, const char* pattern)
+    : context(context), pattern(pattern) {}
 
 inline Message::Message(const char* context, const char* pattern, std::vector<Value> values)
     : context(context), pattern(pattern), values(std::move(values)) {}
