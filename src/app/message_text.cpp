@@ -25,30 +25,16 @@ std::string utf8Bytes(const QString& text) {
 } // namespace
 
 QString messageText(const Message& message) {
-    const QString pattern = translated(message.context, message.pattern);
-    // One pass over the pattern, as QString::arg with all the values at once: %N takes the Nth
-    // value whichever order the translation puts them in.
-    QString text;
-    text.reserve(pattern.size());
-    const qsizetype count = static_cast<qsizetype>(message.values.size());
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern.at(i);
-        if (c == u'%' && i + 1 < pattern.size()) {
-            const char16_t digit = pattern.at(i + 1).unicode();
-            if (digit >= u'1' && digit <= u'9' && digit - u'1' < count) {
-                const Message::Value& value =
-                    message.values[static_cast<std::size_t>(digit - u'1')];
-                text += value.cause
-                            ? messageText(*value.cause)
-                            : QString::fromLocal8Bit(value.text.data(),
-                                                     static_cast<qsizetype>(value.text.size()));
-                ++i;
-                continue;
-            }
-        }
-        text += c;
-    }
-    return text;
+    // The core's one-pass substitution, on the translated pattern: %N takes the Nth value
+    // whichever order the translation puts them in. Values are bytes in the locale's encoding,
+    // which Qt takes as UTF-8.
+    const std::string pattern = utf8Bytes(translated(message.context, message.pattern));
+    std::string text;
+    substitute(text, pattern, message.values.size(), [&message](std::string& out, std::size_t i) {
+        const Message::Value& value = message.values[i];
+        out += value.cause ? utf8Bytes(messageText(*value.cause)) : value.text;
+    });
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString errorBoxMessageText(const Message& message) {
