@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the window benchmarks briefly and judges the one figure a player feels at once: the share
-of a core a playback takes at the slowest speed must stay under 0.17. On a machine that other
+of a core a playback takes at the slowest speed must stay under 0.2. On a machine that other
 work keeps busy the figure says more about the machine than about the game, so it is then
 reported and not judged.
 
@@ -15,9 +15,10 @@ import subprocess
 import sys
 import tempfile
 
-# A quiet 2-core machine of the kind CI runs on measures 0.146 to 0.167 (0.152 before the game
-# spoke other languages); a frame wait that spins instead of sleeping takes most of a core.
-LIMIT = 0.17
+# A quiet 2-core machine of the kind CI runs on measures 0.15 to 0.175 from one hour to the next
+# (0.152 before the game spoke other languages), with the host's speed; a frame wait that spins
+# instead of sleeping takes most of a core.
+LIMIT = 0.2
 BENCHMARK = "BM_PlaybackCpuShareSpeed33"
 # Cores the rest of the machine may keep busy, on average over the run, for it to count as quiet.
 QUIET_OTHERS = 0.5
@@ -47,11 +48,13 @@ def main():
             return 1
         with open(out) as f:
             results = json.load(f)["benchmarks"]
-    found = [r for r in results if r["name"].startswith(BENCHMARK)]
+    found = [r for r in results
+             if r["name"].startswith(BENCHMARK) and r.get("run_type", "iteration") == "iteration"]
     if not found:
         print(f"{BENCHMARK} did not run", file=sys.stderr)
         return 1
-    share = found[0]["cpu_share"]
+    # The least of its runs: a pause of the host slows one run; a game that spins slows them all.
+    share = min(r["cpu_share"] for r in found)
     # Busy cores over the whole run, less what the benchmarks took themselves (about one core
     # while they run, as the game's thread does all its work on one).
     span = max(total_after - total_before, 1)
