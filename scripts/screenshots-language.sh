@@ -6,8 +6,9 @@
 #   scripts/screenshots-language.sh [LANGUAGE...]   (default: de ja; writes docs/screenshots/LANGUAGE.png)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+[ -d "$root/build/tests" ] || { echo "No build with tests in $root/build: run scripts/test.sh first." >&2; exit 1; }
+cmake --build "$root/build" --target language_screenshots
 tool="$root/build/tests/app/language_screenshots"
-[ -x "$tool" ] || { echo "No $tool: build the tests first (scripts/test.sh)." >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 [ $# -gt 0 ] || set -- de ja

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds everything and runs every test with ctest: first the Release
-# build (unit, window and end-to-end tests, and a short smoke run of each benchmark), then the
-# same tests built with AddressSanitizer and UndefinedBehaviorSanitizer, then the Qt-free core
-# built and tested on its own, then, where clang is installed, each fuzz target replaying its
-# committed corpus and exploring a few seconds more (build-fuzz; scripts/fuzz.sh runs them longer).
+# Installs what is missing, builds everything and runs every test with ctest, each test program
+# built where it finds the most:
+# - the Release build, as the game ships: end-to-end tests of the real game, the package, the long
+#   soak, the one-game processes, and a short smoke run of each benchmark;
+# - the sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer, with clang, whose
+#   sanitizer build compiles in a third of GCC's time): every unit and window test;
+# - the Qt-free core built and tested on its own, optimised, as a build without the windows has it
+#   (the planner's sweep over every grid shape runs there);
+# - where clang is installed, each fuzz target replaying its committed corpus and exploring a few
+#   seconds more (build-fuzz; scripts/fuzz.sh runs them longer).
 # The Release build's tests, but for the benchmarks' brief runs, go on in the background meanwhile;
-# their report comes last.
-# Checks that look only at the sources (the licence lines) run once, in the Release run.
+# their report comes last. Checks that look only at the sources run once, in the Release run.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -27,7 +31,7 @@ else
 fi
 
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILMO_WERROR=ON \
-    -DQUILMO_BUILD_TESTS=ON -DQUILMO_BUILD_BENCHMARKS=ON >/dev/null
+    -DQUILMO_BUILD_TESTS=ON -DQUILMO_UNIT_TESTS=OFF -DQUILMO_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$root/build" -j "$jobs"
 
 if [ -n "$deps" ]; then
@@ -61,21 +65,23 @@ release_done() {
 trap release_done EXIT
 low=(nice -n 10)
 
-cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+clang=$(command -v clang++-14 || true)
+sanitizer_compiler=()
+[ -z "$clang" ] || sanitizer_compiler=(-DCMAKE_CXX_COMPILER="$clang")
+cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${sanitizer_compiler[@]}" \
     -DQUILMO_SANITIZE=ON -DQUILMO_WERROR=ON -DQUILMO_BUILD_BENCHMARKS=OFF >/dev/null
 "${low[@]}" cmake --build "$root/build-asan" -j "$jobs"
 echo "== sanitizer build =="
 ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" \
-    --label-exclude 'e2e|licence'
+    --label-exclude 'e2e|licence|sources|package'
 
 # The Qt-free core on its own, as a build without the windows has it.
 cmake -S "$root" -B "$root/build-core" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DQUILMO_WITH_QT=OFF -DQUILMO_WERROR=ON >/dev/null
+    -DQUILMO_WITH_QT=OFF -DQUILMO_WERROR=ON -DQUILMO_BUILD_BENCHMARKS=OFF >/dev/null
 "${low[@]}" cmake --build "$root/build-core" -j "$jobs"
 echo "== core-only build =="
 ctest --test-dir "$root/build-core" --output-on-failure -j "$jobs" --label-exclude licence
 
-clang=$(command -v clang++-14 || true)
 if [ -n "$clang" ]; then
     cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER="$clang" -DQUILMO_FUZZ=ON -DQUILMO_BUILD_TESTS=OFF \

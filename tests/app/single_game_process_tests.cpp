@@ -490,7 +490,7 @@ TEST(OneGamePerFolder, IdleConnectionsNeverCostTheGameItsSocket) {
     // With only a few descriptors left to the game, fewer than it would keep. Not in a sanitizer
     // build: there the checker itself needs descriptors (it opens a pipe to test that memory can be
     // read) and stops a game that has none left with a false report.
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(QUILMO_SANITIZED)
     const rlimit few{static_cast<rlim_t>(idle + 3), static_cast<rlim_t>(idle + 3)};
     ASSERT_EQ(::prlimit(game.pid(), RLIMIT_NOFILE, &few, nullptr), 0) << std::strerror(errno);
 #endif

@@ -372,9 +372,7 @@ TEST_P(ShippedTranslation, MenuLettersDifferWithinEachMenu) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShippedTranslation,
-                         ::testing::Values("de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "ja",
-                                           "zh_CN"));
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedTranslation, ::testing::ValuesIn(kLanguages));
 
 // The language follows the locale: the game's texts and Qt's own buttons, both or neither.
 TEST_F(TranslationTest, TheLocaleChoosesTheLanguageOfTheGameAndOfQtsButtons) {

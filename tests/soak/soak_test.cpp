@@ -45,7 +45,7 @@ constexpr uint64_t kMemoryGrowthKb = 5 * 1024;
 
 // The sanitizers keep freed blocks in quarantine and shadow every allocation, so the resident
 // figure there says nothing about the game's own memory: it is reported, not judged.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(QUILMO_SANITIZED)
 constexpr bool kMemoryJudged = false;
 #else
 constexpr bool kMemoryJudged = true;
