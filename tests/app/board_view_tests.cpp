@@ -4,6 +4,7 @@
 #include "app/board_widget.h"
 #include "app/object_names.h"
 #include "app/picture_window.h"
+#include "board/slide_geometry.h"
 #include "picture/pictures.h"
 #include "test_access.h"
 
@@ -192,6 +193,17 @@ TEST_F(BoardView, EveryFrameOfASlideReachesTheScreenWhole) {
         Board& b = TestAccess::board(f);
         // Down, right, up, left and back: every direction of slide.
         const Cell walk[] = {{4, 2}, {3, 2}, {3, 3}, {4, 3}};
+        // Each frame where the tile moves is painted once; one where it stays put needs no paint.
+        const int32_t size = f.pictures().tileWidth;
+        ASSERT_EQ(f.pictures().tileHeight, size);
+        int movingFrames = 0;
+        for (int32_t k = 1; k <= f.slideSteps(); ++k)
+            if (k == 1 || slideOffset(k, size, f.slideSteps()) !=
+                              slideOffset(k - 1, size, f.slideSteps()))
+                ++movingFrames;
+        if (speed == 33) {
+            ASSERT_LT(movingFrames, f.slideSteps()) << "frames that move nothing";
+        }
         int moves = 0;
         watch.watching = true;
         for (const Cell& cell : walk) {
@@ -201,7 +213,7 @@ TEST_F(BoardView, EveryFrameOfASlideReachesTheScreenWhole) {
             ++moves;
         }
         watch.watching = false;
-        EXPECT_EQ(watch.paints, moves * f.slideSteps()) << "each frame painted once";
+        EXPECT_EQ(watch.paints, moves * movingFrames);
         EXPECT_EQ(watch.wrongFrames, 0);
         f.hide();
     }
