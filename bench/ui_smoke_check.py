@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the window benchmarks briefly and judges the one figure a player feels at once: the share
-of a core a playback takes at the slowest speed must stay under 0.2. On a machine that other
+of a core a playback takes at the slowest speed must stay under 0.15. On a machine that other
 work keeps busy the figure says more about the machine than about the game, so it is then
 reported and not judged.
 
@@ -15,10 +15,11 @@ import subprocess
 import sys
 import tempfile
 
-# A quiet 2-core machine of the kind CI runs on measures 0.15 to 0.175 from one hour to the next
-# (0.152 before the game spoke other languages), with the host's speed; a frame wait that spins
-# instead of sleeping takes most of a core.
-LIMIT = 0.2
+# A 2-core machine of the kind CI runs on measures 0.11 to 0.14 with other work on it, since a
+# slide repaints only where the tile moves and skips the frames where it stays put (0.15 to 0.19
+# when every frame repainted both cells); a frame wait that spins instead of sleeping takes most
+# of a core.
+LIMIT = 0.15
 BENCHMARK = "BM_PlaybackCpuShareSpeed33"
 # Cores the rest of the machine may keep busy, on average over the run, for it to count as quiet.
 QUIET_OTHERS = 0.5

@@ -28,7 +28,17 @@ void ImageView::updateRect(const QImage& picture, const QRect& rect) {
     const Rect area =
         deviceRect({rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}, scale);
     copyPixels(picture, area, m_picture, area.left, area.top);
+    // Drawn one to one, the picture covers every pixel of a rectangle inside it, so what lies
+    // under the control need not be painted first: for this repaint the control says it is
+    // opaque, which spares the window's background under it on every frame of a slide.
+    const bool covers = !m_picture.isNull() && !m_stretch &&
+                        m_picture.devicePixelRatio() == devicePixelRatioF() &&
+                        QRect(QPoint(0, 0), m_picture.deviceIndependentSize().toSize())
+                            .contains(rect);
+    const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
+    if (covers && !opaque) setAttribute(Qt::WA_OpaquePaintEvent, true);
     repaint(rect);
+    if (covers && !opaque) setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {

@@ -63,18 +63,32 @@ void MainWindow::animateSlide(Cell from, Cell to) {
     const int32_t tw = m_pictures.tileWidth;
     const int32_t th = m_pictures.tileHeight;
     const int32_t size = dir == SlideDirection::Down || dir == SlideDirection::Up ? th : tw;
-    // Every frame stays within the two cells, so only they are handed over and repainted. The
+    // Every frame stays within the two cells. The first hands both of them over and repaints
+    // them; after it, a frame changes only the tile's last place and its new one (the strip it
+    // leaves white lies in the last), so only their union is handed over and repainted. The
     // frames are reckoned in logical pixels; drawing maps them to the picture's device pixels.
-    const QRect dirty = cellRect(from.col, from.row, tw, th) | cellRect(to.col, to.row, tw, th);
+    QRect dirty = cellRect(from.col, from.row, tw, th) | cellRect(to.col, to.row, tw, th);
     grabTile(m_pictures, from.col, from.row);
     const int32_t steps = m_session.slideSteps();
     const int32_t delay = m_session.slideDelay();
     FramePacer pacer;
+    QRect last;
+    int32_t lastOff = 0;
     for (int32_t k = 1; k <= steps; ++k) {
         const int32_t off = slideOffset(k, size, steps);
-        drawSlideFrame(m_pictures,
-                       slideFrame(dir, from.col, from.row, to.col, to.row, tw, th, off));
-        m_boardView->updateRect(m_pictures.shown, dirty);
+        // A slide of more frames than pixels has frames where the tile stays put: such a frame
+        // is the last one again, already on the screen, so only its pause is kept.
+        if (k == 1 || off != lastOff) {
+            const SlideFrame frame =
+                slideFrame(dir, from.col, from.row, to.col, to.row, tw, th, off);
+            drawSlideFrame(m_pictures, frame);
+            const QRect tile(frame.tile.left, frame.tile.top, frame.tile.width(),
+                             frame.tile.height());
+            if (k > 1) dirty = last | tile;
+            last = tile;
+            m_boardView->updateRect(m_pictures.shown, dirty);
+        }
+        lastOff = off;
         // The frame stays on the screen at least this long before the next; a wait that ran
         // long is never made up by a shorter one.
         if (delay > 0) pacer.waitFrame(std::chrono::milliseconds(delay));

@@ -74,19 +74,25 @@ void copyPixels(const QImage& from, const Rect& rect, QImage& to, int32_t x, int
     const int32_t h = std::min(src.height(), to.height() - dy0);
     if (w <= 0 || h <= 0) return;
     const size_t bytes = static_cast<size_t>(w) * sizeof(QRgb);
-    for (int32_t i = 0; i < h; ++i) {
-        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(src.top + i)) + src.left;
-        auto* out = reinterpret_cast<QRgb*>(to.scanLine(dy0 + i)) + dx0;
+    // Stepped from the first line: scanLine() checks the sharing again on every line, which a
+    // slide would pay on each line of every frame.
+    const qsizetype inStride = from.bytesPerLine();
+    const qsizetype outStride = to.bytesPerLine();
+    uchar* out = to.bits() + dy0 * outStride + static_cast<qsizetype>(dx0 * sizeof(QRgb));
+    const uchar* in =
+        from.constBits() + src.top * inStride + static_cast<qsizetype>(src.left * sizeof(QRgb));
+    for (int32_t i = 0; i < h; ++i, out += outStride, in += inStride)
         std::memmove(out, in, bytes);
-    }
 }
 
 void fillPixels(QImage& picture, const Rect& rect, QRgb colour) {
     const Rect r = clipped(rect, picture.width(), picture.height());
     if (r.width() <= 0 || r.height() <= 0) return;
-    for (int32_t y = r.top; y < r.bottom; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        std::fill(line + r.left, line + r.right, colour);
+    const qsizetype stride = picture.bytesPerLine();
+    uchar* line = picture.bits() + r.top * stride;
+    for (int32_t y = r.top; y < r.bottom; ++y, line += stride) {
+        auto* pixels = reinterpret_cast<QRgb*>(line);
+        std::fill(pixels + r.left, pixels + r.right, colour);
     }
 }
 

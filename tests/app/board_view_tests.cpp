@@ -4,10 +4,12 @@
 #include "app/board_widget.h"
 #include "app/object_names.h"
 #include "app/picture_window.h"
+#include "board/slide_geometry.h"
 #include "picture/pictures.h"
 #include "test_access.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -16,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QPaintEvent>
 #include <QSlider>
 
 namespace quilmo::test {
@@ -141,6 +144,78 @@ TEST_F(BoardView, SlidesLeaveThePictureAsARedrawWouldDrawIt) {
             ASSERT_EQ(boardView(f)->picture(), f.pictures().shown) << "the board image shows it";
         }
         if (speed == 0) break; // the other speeds only add frames; one sweep of them is enough
+    }
+}
+
+// Lets each paint of the board happen, then compares what the window will put on the screen
+// over the board with the picture the game has drawn: a frame that repaints too little leaves
+// pixels of an earlier frame there, one that lets the window's background through leaves others.
+class ScreenWatch final : public QObject {
+public:
+    explicit ScreenWatch(MainWindow& f) : m_form(f), m_view(boardView(f)) {
+        m_view->installEventFilter(this);
+    }
+    ~ScreenWatch() override { m_view->removeEventFilter(this); }
+
+    bool watching = false;
+    int paints = 0;
+    int wrongFrames = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watching || watched != m_view || event->type() != QEvent::Paint) return false;
+        static_cast<QObject*>(m_view)->event(event); // the paint, past this filter
+        ++paints;
+        const QPaintDevice* device = m_view->window()->backingStore()->paintDevice();
+        EXPECT_EQ(device->devType(), QInternal::Image);
+        const auto* store = static_cast<const QImage*>(device);
+        const QRect board(m_view->mapTo(m_view->window(), QPoint(0, 0)), m_view->size());
+        const QImage onScreen = store->copy(board).convertToFormat(QImage::Format_RGB32);
+        if (onScreen != m_form.pictures().shown.convertToFormat(QImage::Format_RGB32))
+            ++wrongFrames;
+        return true;
+    }
+
+private:
+    MainWindow& m_form;
+    QWidget* m_view;
+};
+
+TEST_F(BoardView, EveryFrameOfASlideReachesTheScreenWhole) {
+    // Speed 2: tiles 50 pixels wide move 8 or 9 at a frame; speed 33: 99 frames over 50 pixels,
+    // so some frames move nothing.
+    for (int speed : {2, 33}) {
+        SCOPED_TRACE(speed);
+        MainWindow& f = startNumbers(3, 4, speed);
+        f.show();
+        QCoreApplication::processEvents();
+        ScreenWatch watch(f);
+        Board& b = TestAccess::board(f);
+        // Down, right, up, left and back: every direction of slide.
+        const Cell walk[] = {{4, 2}, {3, 2}, {3, 3}, {4, 3}};
+        // Each frame where the tile moves is painted once; one where it stays put needs no paint.
+        const int32_t size = f.pictures().tileWidth;
+        ASSERT_EQ(f.pictures().tileHeight, size);
+        int movingFrames = 0;
+        for (int32_t k = 1; k <= f.slideSteps(); ++k)
+            if (k == 1 || slideOffset(k, size, f.slideSteps()) !=
+                              slideOffset(k - 1, size, f.slideSteps()))
+                ++movingFrames;
+        if (speed == 33) {
+            ASSERT_LT(movingFrames, f.slideSteps()) << "frames that move nothing";
+        }
+        int moves = 0;
+        watch.watching = true;
+        for (const Cell& cell : walk) {
+            const QPoint p = cellCentre(f, cell.col, cell.row);
+            f.onBoardPressed(Qt::LeftButton, {}, p.x(), p.y());
+            ASSERT_EQ(b.at(cell.row, cell.col), 0) << "the tile moved";
+            ++moves;
+        }
+        watch.watching = false;
+        EXPECT_EQ(watch.paints, moves * movingFrames);
+        EXPECT_EQ(watch.wrongFrames, 0);
+        f.hide();
     }
 }
 
