@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, on Debian 12, the packages needed to build, run and package Quilmo; with --test, also
-# those its tests need. Only packages that are missing are installed, so a second run costs nothing.
-#   install-deps.sh [--test]
+# those its tests need; with --test-build, what building the tests needs before the rest (the
+# compiler cache scripts/test.sh shares between its builds). Only packages that are missing are
+# installed, so a second run costs nothing.
+#   install-deps.sh [--test | --test-build]
 set -euo pipefail
 
 packages=(
@@ -16,6 +18,9 @@ packages=(
   # The Debian package.
   dpkg-dev file
 )
+if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--test-build" ]; then
+  packages+=(ccache)
+fi
 if [ "${1:-}" = "--test" ]; then
   packages+=(
     # The real window under a virtual display, its pixels and its pictures.

@@ -153,8 +153,8 @@ MUTANTS = [
      "bringing the game to the front leaves a window minimised by hand where it is"),
 ]
 
-TESTS = ["tests/game/game_tests", "tests/app/app_tests", "tests/faults/fault_tests",
-         "tests/runtime/runtime_tests"]
+TESTS = ["tests/game/game_tests", "tests/app/app_tests", "tests/app/single_game_process_tests",
+         "tests/faults/fault_tests", "tests/runtime/runtime_tests"]
 
 
 def run(cmd, **kwargs):

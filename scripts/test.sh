@@ -24,7 +24,7 @@ phase() {
 
 # What the build needs first; what only the tests need installs while the Release build compiles,
 # where that needs no password.
-bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/install-deps.sh" --test-build
 if [ "$(id -u)" -eq 0 ] || sudo -n true 2>/dev/null; then
     deps_log=$(mktemp)
     bash "$root/scripts/install-deps.sh" --test >"$deps_log" 2>&1 &
@@ -36,9 +36,18 @@ else
     deps=""
 fi
 
+# The Qt-free libraries compile alike in the Release and the core-only builds: the second takes
+# the first's objects from a compiler cache of this run's own.
+core_cache=(-DQUILMO_CORE_COMPILER_LAUNCHER=)
+if command -v ccache >/dev/null; then
+    export CCACHE_DIR="$root/build-ccache" CCACHE_BASEDIR="$root"
+    core_cache=(-DQUILMO_CORE_COMPILER_LAUNCHER=ccache)
+fi
+
 phase "release build"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILMO_WERROR=ON \
-    -DQUILMO_BUILD_TESTS=ON -DQUILMO_UNIT_TESTS=OFF -DQUILMO_BUILD_BENCHMARKS=ON >/dev/null
+    -DQUILMO_BUILD_TESTS=ON -DQUILMO_UNIT_TESTS=OFF -DQUILMO_BUILD_BENCHMARKS=ON \
+    "${core_cache[@]}" >/dev/null
 cmake --build "$root/build" -j "$jobs"
 
 if [ -n "$deps" ]; then
@@ -102,7 +111,7 @@ in_background "sanitizer build: tests" "$root/build-asan/sanitizer-tests.log" \
 # The Qt-free core on its own, as a build without the windows has it.
 phase "core-only build"
 cmake -S "$root" -B "$root/build-core" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DQUILMO_WITH_QT=OFF -DQUILMO_WERROR=ON -DQUILMO_BUILD_BENCHMARKS=OFF >/dev/null
+    -DQUILMO_WITH_QT=OFF -DQUILMO_WERROR=ON -DQUILMO_BUILD_BENCHMARKS=OFF "${core_cache[@]}" >/dev/null
 "${low[@]}" cmake --build "$root/build-core" -j "$jobs"
 phase "core-only build: tests"
 ctest --test-dir "$root/build-core" --output-on-failure -j "$jobs" --label-exclude licence
