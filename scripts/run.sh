@@ -16,6 +16,8 @@ bash "$root/scripts/install-deps.sh"
 # test or benchmark; scripts/test.sh turns them on in the same folder, and this leaves them so.
 options=()
 [ -e "$root/build/CMakeCache.txt" ] || options=(-DQUILMO_BUILD_TESTS=OFF -DQUILMO_BUILD_BENCHMARKS=OFF)
+# A folder scripts/test.sh set up compiles the Qt-free libraries through its own compiler cache.
+export CCACHE_DIR="$root/build-ccache" CCACHE_BASEDIR="$root"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}" >/dev/null
 cmake --build "$root/build" --target quilmo_launcher
 
