@@ -10,8 +10,9 @@
 #   (the planner's sweep over every grid shape runs there);
 # - where clang is installed, each fuzz target replaying its committed corpus and exploring a few
 #   seconds more (build-fuzz; scripts/fuzz.sh runs them longer).
-# The Release build's tests, but for the benchmarks' brief runs, go on in the background meanwhile;
-# their report comes last. Checks that look only at the sources run once, in the Release run.
+# The Release and sanitizer builds' tests, but for the benchmarks' brief runs, go on in the
+# background while the later builds compile; their reports come last. Checks that look only at the
+# sources run once, in the Release run.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
